@@ -59,6 +59,8 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
 
     // Runs the enable or disable call when the combined state changes.
     void RefreshActive();

@@ -35,7 +35,8 @@ struct ComponentRegistration {
         ComponentRegistry::Register(
             {std::move(name), [](GameObject& go) -> Component& { return go.AddComponent<T>(); },
              [read](Component& c, const FieldReader& f) {
-                 if (read) read(static_cast<T&>(c), f);
+                 if (read)
+                     read(static_cast<T&>(c), f);
              }});
     }
 };

@@ -65,7 +65,8 @@ public:
     template <class T>
     T& System() {
         auto it = systems_.find(typeid(T));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (it != systems_.end())
+            return static_cast<T&>(*it->second);
         std::unique_ptr<T> created;
         if constexpr (std::is_constructible_v<T, Engine&>) {
             created = std::make_unique<T>(*this);
@@ -106,6 +107,9 @@ private:
     void ComponentDisabled(Component& c);
     void QueueDestroy(GameObject& object);
     void QueueDestroy(Component& component);
+    friend class SceneManager;
+    // Destroys an object tree at once: OnDisable, OnDestroy, systems told, handles nulled, freed.
+    void DestroyNow(GameObject& object);
 
     Clock& clock_;
     double lastClock_ = 0.0;
@@ -113,7 +117,7 @@ private:
     TimeState time_;
     bool quitRequested_ = false;
 
-    std::vector<Component*> enabled_;       // null where a component left mid-iteration
+    std::vector<Component*> enabled_;  // null where a component left mid-iteration
     size_t enabledHoles_ = 0;
     int iterating_ = 0;
     std::vector<Handle<Component>> pendingStart_;

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -72,7 +73,7 @@ public:
     void Error(std::string_view key, std::string_view expected) const;
     const std::string& source() const { return source_; }
     const std::string& path() const { return path_; }
-    const nlohmann::json& json() const { return object_; }
+    const nlohmann::json& Json() const { return object_; }
 
 private:
     using Resolve = std::function<void(GameObject&)>;

@@ -59,7 +59,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                return typed;
         }
         return nullptr;
     }
@@ -67,7 +68,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()))
+                found.push_back(typed);
         }
         return found;
     }
@@ -76,7 +78,8 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) {
         T* found = nullptr;
         VisitTree(includeInactive, [&](GameObject& go) {
-            if (!found) found = go.GetComponent<T>();
+            if (!found)
+                found = go.GetComponent<T>();
             return found == nullptr;
         });
         return found;
@@ -93,7 +96,8 @@ public:
     template <class T>
     T* GetComponentInParent() {
         for (Transform* t = &transform_; t; t = t->Parent()) {
-            if (T* c = t->gameObject().GetComponent<T>()) return c;
+            if (T* c = t->gameObject().GetComponent<T>())
+                return c;
         }
         return nullptr;
     }
@@ -103,10 +107,13 @@ public:
     // it returns true. Inactive subtrees are skipped unless includeInactive.
     template <class Visit>
     bool VisitTree(bool includeInactive, Visit&& visit) {
-        if (!includeInactive && !activeInHierarchy_) return true;
-        if (!visit(*this)) return false;
+        if (!includeInactive && !activeInHierarchy_)
+            return true;
+        if (!visit(*this))
+            return false;
         for (size_t i = 0; i < transform_.ChildCount(); ++i) {
-            if (!transform_.GetChild(i).gameObject().VisitTree(includeInactive, visit)) return false;
+            if (!transform_.GetChild(i).gameObject().VisitTree(includeInactive, visit))
+                return false;
         }
         return true;
     }
@@ -117,13 +124,20 @@ private:
     friend class Transform;
     friend class Component;
     friend class TemplateInstantiator;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
 
     explicit GameObject(std::string name);
+    // Puts a new object under `parent` or at the root of the scene being built or active, without
+    // running any lifecycle call.
+    static GameObject& Place(std::unique_ptr<GameObject> object, Transform* parent);
     void Attach(std::unique_ptr<Component> component);
     // Recomputes activeInHierarchy for this subtree and runs the enable or disable calls.
     void RefreshActive(bool parentActive);
     void MarkDestroyPending();
     void RunDestroyCallbacks();
+    // Makes handles to this object, its components and its descendants read as null.
+    void RetireTree();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -14,8 +14,7 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     // The target, or null when it was never set or has been destroyed.
     T* Get() const { return static_cast<T*>(ObjectTable::Lookup(id_)); }

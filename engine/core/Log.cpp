@@ -20,9 +20,12 @@ LogState& state() {
 
 const char* prefix(LogType type) {
     switch (type) {
-        case LogType::Error: return "error: ";
-        case LogType::Warning: return "warning: ";
-        case LogType::Log: return "";
+        case LogType::Error:
+            return "error: ";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Log:
+            return "";
     }
     return "";
 }
@@ -31,7 +34,8 @@ const char* prefix(LogType type) {
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& s = state();
-    if (s.sink) s.sink(type, message);
+    if (s.sink)
+        s.sink(type, message);
     if (s.console) {
         std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()),
                      message.data());
@@ -45,7 +49,8 @@ void Log::Write(LogType type, std::string_view message) {
 void Log::SetFile(const std::string& path) {
     LogState& s = state();
     s.file.reset();
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     auto file = std::make_unique<std::ofstream>(path, std::ios::app);
     if (*file) {
         s.file = std::move(file);
@@ -54,7 +59,9 @@ void Log::SetFile(const std::string& path) {
     }
 }
 
-void Log::SetConsole(bool on) { state().console = on; }
+void Log::SetConsole(bool on) {
+    state().console = on;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(state().sink);
@@ -76,7 +83,8 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const Entry& entry : entries_) {
-        if (entry.message.find(text) != std::string::npos) return true;
+        if (entry.message.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }

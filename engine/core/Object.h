@@ -18,7 +18,8 @@ protected:
     // Makes every handle to this object read as null. The engine calls it as the first step of
     // destruction, so that nothing reached through a handle sees a half-destroyed object.
     void Retire() {
-        if (!retired_) ObjectTable::Release(id_);
+        if (!retired_)
+            ObjectTable::Release(id_);
         retired_ = true;
     }
 

@@ -49,7 +49,8 @@ void ObjectTable::Release(ObjectId id) {
 
 Object* ObjectTable::Lookup(ObjectId id) {
     const Table& t = table();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
+    if (id.index == 0 || id.index >= t.slots.size())
+        return nullptr;
     const Slot& slot = t.slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }

@@ -22,7 +22,8 @@ public:
     // Where assets live; set once at start-up (the --assets option).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
-    // The file for a resource name ("Assets/GameConfigs" + ".json" → <root>/Assets/GameConfigs.json).
+    // The file for a resource name ("Assets/GameConfigs" + ".json" →
+    // <root>/Assets/GameConfigs.json).
     static std::filesystem::path PathOf(std::string_view name);
 
     static const std::string* LoadText(std::string_view name);

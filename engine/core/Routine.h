@@ -18,19 +18,20 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <variant>
 
 namespace engine {
 
-struct NextFrame {};                // resume in the next frame's routine phase
-struct WaitForFixedUpdate {};       // resume right after the next fixed step
-struct WaitForSeconds {             // scaled game time (affected by the time scale)
+struct NextFrame {};           // resume in the next frame's routine phase
+struct WaitForFixedUpdate {};  // resume right after the next fixed step
+struct WaitForSeconds {        // scaled game time (affected by the time scale)
     float seconds;
 };
-struct WaitForSecondsRealtime {     // real time, whatever the time scale
+struct WaitForSecondsRealtime {  // real time, whatever the time scale
     float seconds;
 };
-struct WaitUntil {                  // checked once a frame
+struct WaitUntil {  // checked once a frame
     std::function<bool()> condition;
 };
 
@@ -75,7 +76,8 @@ public:
 
 private:
     void Reset() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = {};
     }
     Handle handle_;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Routine.h"
 #include "engine/core/ObjectId.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -32,19 +32,25 @@ private:
         uint64_t id;
         ObjectId owner;
         Routine::Handle handle;
-        int frameStarted;  // a NextFrame wait started in this frame ends in a later one
-        double until;      // end of a seconds wait, in the clock of that wait
-        bool waitArmed;    // `until` holds the end of the current wait
+        int waitFrame;      // frame in which the current wait began
+        uint64_t waitStep;  // fixed steps run when the current wait began
+        double until;       // end of a seconds wait, in that wait's clock
+        bool stopped;       // stop asked; the frame is freed once it is not running
+        bool running;
     };
     enum class Phase { Fixed, Frame };
     void Resume(Phase phase);
-    bool Ready(Entry& entry, Phase phase);
-    // Runs one step of the routine; false once it has finished.
-    bool Step(Entry& entry);
+    bool Ready(const Entry& entry, Phase phase) const;
+    bool OwnerAllows(const Entry& entry) const;
+    // Runs the routine to its next wait and records when that wait began; false once finished.
+    bool Step(size_t index);
+    void RemoveFinished();
 
     Engine& engine_;
     std::vector<Entry> entries_;
     uint64_t nextId_ = 1;
+    uint64_t fixedSteps_ = 0;
+    int resuming_ = 0;
 };
 
 }  // namespace engine

@@ -31,9 +31,9 @@ public:
     void RegisterTemplate(std::string name, int buildIndex, std::string templateName);
     bool IsRegistered(std::string_view name) const;
 
-    // Single: every loaded scene is unloaded (objects marked to survive are kept) and `name` becomes
-    // the active scene. Additive: `name` is added; the active scene stays. Unknown names log an
-    // error and do nothing.
+    // Single: every loaded scene is unloaded (objects marked to survive are kept) and `name`
+    // becomes the active scene. Additive: `name` is added; the active scene stays. Unknown names
+    // log an error and do nothing.
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadSceneAsync(std::string_view name, std::function<void()> completed = {});
     void UnloadSceneAsync(int buildIndex, std::function<void()> completed = {});
@@ -44,6 +44,10 @@ public:
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     size_t sceneCount() const { return loaded_.size(); }
     Scene& GetSceneAt(size_t index) const { return *loaded_[index]; }
+
+    // Where GameObject::Create puts new root objects: the scene being built, else the active one.
+    // When nothing is loaded an empty "Untitled" scene is made for it.
+    Scene& CreationScene();
 
     // Keeps a root object (and its children) alive across single loads.
     void DontDestroyOnLoad(GameObject& object);
@@ -91,6 +95,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
     std::vector<Operation> queued_;
     std::vector<std::function<void()>> completions_;
     std::vector<std::pair<int, UnloadedListener>> unloadedListeners_;

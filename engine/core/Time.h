@@ -5,12 +5,12 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0.0;                // scaled game time since start (at the start of this frame)
-    double unscaledTime = 0.0;        // real time since start, as the clock reports it
-    float deltaTime = 0.0f;           // scaled length of this frame (fixedDeltaTime in a fixed step)
-    float unscaledDeltaTime = 0.0f;   // real length of this frame
+    double time = 0.0;               // scaled game time since start (at the start of this frame)
+    double unscaledTime = 0.0;       // real time since start, as the clock reports it
+    float deltaTime = 0.0f;          // scaled length of this frame (fixedDeltaTime in a fixed step)
+    float unscaledDeltaTime = 0.0f;  // real length of this frame
     float fixedDeltaTime = 1.0f / 60.0f;
-    double fixedTime = 0.0;           // scaled time of the latest fixed step
+    double fixedTime = 0.0;  // scaled time of the latest fixed step
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame (a stall) is cut to this
     int frameCount = 0;

@@ -75,6 +75,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Engine;
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};

@@ -1,0 +1,276 @@
+#include "engine/core/FieldReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LinkTable.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+namespace {
+
+template <size_t N>
+bool ReadFloats(const json& value, float (&out)[N]) {
+    if (!value.is_array() || value.size() != N)
+        return false;
+    for (size_t i = 0; i < N; ++i) {
+        if (!value[i].is_number())
+            return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHexColor(const std::string& text, glm::vec4& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return false;
+    float channels[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        const int hi = HexDigit(text[1 + i * 2]);
+        const int lo = HexDigit(text[2 + i * 2]);
+        if (hi < 0 || lo < 0)
+            return false;
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+}  // namespace
+
+FieldReader::FieldReader(const json& object, std::string source, std::string path, LinkTable* links)
+    : object_(object), source_(std::move(source)), path_(std::move(path)), links_(links) {}
+
+const json* FieldReader::Find(std::string_view key) const {
+    if (!object_.is_object())
+        return nullptr;
+    auto it = object_.find(key);
+    return it == object_.end() || it->is_null() ? nullptr : &*it;
+}
+
+bool FieldReader::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void FieldReader::Error(std::string_view key, std::string_view expected) const {
+    Log::Error(source_ + ": " + path_ + "/" + std::string(key) + ": expected " +
+               std::string(expected));
+}
+
+int FieldReader::Int(std::string_view key, int fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    if (v->is_number_integer())
+        return v->get<int>();
+    if (v->is_boolean())
+        return v->get<bool>() ? 1 : 0;
+    Error(key, "a whole number");
+    return fallback;
+}
+
+float FieldReader::Float(std::string_view key, float fallback) const {
+    return static_cast<float>(Double(key, fallback));
+}
+
+double FieldReader::Double(std::string_view key, double fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    if (v->is_number())
+        return v->get<double>();
+    Error(key, "a number");
+    return fallback;
+}
+
+bool FieldReader::Bool(std::string_view key, bool fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    if (v->is_boolean())
+        return v->get<bool>();
+    Error(key, "true or false");
+    return fallback;
+}
+
+std::string FieldReader::String(std::string_view key, std::string_view fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return std::string(fallback);
+    if (v->is_string())
+        return v->get<std::string>();
+    Error(key, "a text");
+    return std::string(fallback);
+}
+
+glm::vec2 FieldReader::Vec2(std::string_view key, glm::vec2 fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    float f[2];
+    if (ReadFloats(*v, f))
+        return {f[0], f[1]};
+    Error(key, "[x, y]");
+    return fallback;
+}
+
+glm::vec3 FieldReader::Vec3(std::string_view key, glm::vec3 fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    float f[3];
+    if (ReadFloats(*v, f))
+        return {f[0], f[1], f[2]};
+    Error(key, "[x, y, z]");
+    return fallback;
+}
+
+glm::vec4 FieldReader::Color(std::string_view key, glm::vec4 fallback) const {
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    float rgba[4];
+    float rgb[3];
+    glm::vec4 parsed;
+    if (ReadFloats(*v, rgba))
+        return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    if (ReadFloats(*v, rgb))
+        return {rgb[0], rgb[1], rgb[2], 1.0f};
+    if (v->is_string() && ParseHexColor(v->get<std::string>(), parsed))
+        return parsed;
+    Error(key, "a colour: [r, g, b], [r, g, b, a] or \"#rrggbb\"");
+    return fallback;
+}
+
+size_t FieldReader::Count(std::string_view key) const {
+    const json* v = Find(key);
+    if (!v)
+        return 0;
+    if (v->is_array())
+        return v->size();
+    Error(key, "an array");
+    return 0;
+}
+
+FieldReader FieldReader::At(std::string_view key, size_t index) const {
+    static const json empty = json::object();
+    const json* v = Find(key);
+    const std::string where = path_ + "/" + std::string(key) + "/" + std::to_string(index);
+    if (!v || !v->is_array() || index >= v->size())
+        return {empty, source_, where, links_};
+    return {(*v)[index], source_, where, links_};
+}
+
+FieldReader FieldReader::Child(std::string_view key) const {
+    static const json empty = json::object();
+    const json* v = Find(key);
+    const std::string where = path_ + "/" + std::string(key);
+    if (v && !v->is_object())
+        Error(key, "an object");
+    return {v && v->is_object() ? *v : empty, source_, where, links_};
+}
+
+std::vector<float> FieldReader::Floats(std::string_view key) const {
+    std::vector<float> values;
+    for (size_t i = 0; i < Count(key); ++i) {
+        const json& item = (*Find(key))[i];
+        if (item.is_number()) {
+            values.push_back(item.get<float>());
+        } else {
+            Error(std::string(key) + "/" + std::to_string(i), "a number");
+        }
+    }
+    return values;
+}
+
+std::vector<int> FieldReader::Ints(std::string_view key) const {
+    std::vector<int> values;
+    for (size_t i = 0; i < Count(key); ++i) {
+        const json& item = (*Find(key))[i];
+        if (item.is_number_integer()) {
+            values.push_back(item.get<int>());
+        } else {
+            Error(std::string(key) + "/" + std::to_string(i), "a whole number");
+        }
+    }
+    return values;
+}
+
+std::vector<std::string> FieldReader::Strings(std::string_view key) const {
+    std::vector<std::string> values;
+    for (size_t i = 0; i < Count(key); ++i) {
+        const json& item = (*Find(key))[i];
+        if (item.is_string()) {
+            values.push_back(item.get<std::string>());
+        } else {
+            Error(std::string(key) + "/" + std::to_string(i), "a text");
+        }
+    }
+    return values;
+}
+
+namespace {
+
+// A link is {"ref": "Path/From/Root"}; null or a missing key means no link.
+const std::string* LinkPath(const json& value) {
+    if (!value.is_object())
+        return nullptr;
+    auto it = value.find("ref");
+    return it != value.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+}  // namespace
+
+void FieldReader::LinkComponent(std::string_view key, Resolve resolve) const {
+    const json* v = Find(key);
+    if (!v)
+        return;
+    const std::string* target = LinkPath(*v);
+    if (!target || !links_) {
+        Error(key, "a link {\"ref\": \"Path/To/Object\"}");
+        return;
+    }
+    links_->Add(*target, path_ + "/" + std::string(key), std::move(resolve));
+}
+
+void FieldReader::LinkElement(std::string_view key, size_t index, Resolve resolve) const {
+    const json* v = Find(key);
+    if (!v || !v->is_array() || index >= v->size())
+        return;
+    const json& element = (*v)[index];
+    if (element.is_null())
+        return;
+    const std::string* target = LinkPath(element);
+    const std::string where = std::string(key) + "/" + std::to_string(index);
+    if (!target || !links_) {
+        Error(where, "a link {\"ref\": \"Path/To/Object\"}");
+        return;
+    }
+    links_->Add(*target, path_ + "/" + where, std::move(resolve));
+}
+
+void FieldReader::Link(std::string_view key, Handle<GameObject>& out) const {
+    LinkComponent(key, [&out](GameObject& target) { out = &target; });
+}
+
+void FieldReader::LinkList(std::string_view key, std::vector<Handle<GameObject>>& out) const {
+    out.assign(Count(key), {});
+    for (size_t i = 0; i < out.size(); ++i) {
+        LinkElement(key, i, [&out, i](GameObject& target) { out[i] = &target; });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/core/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LinkTable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+void LinkTable::Add(std::string targetPath, std::string where,
+                    std::function<void(GameObject&)> resolve) {
+    pending_.push_back({std::move(targetPath), std::move(where), std::move(resolve)});
+}
+
+void LinkTable::ResolveAll() {
+    for (Pending& link : pending_) {
+        GameObject* target = nullptr;
+        if (link.targetPath == "." || link.targetPath.empty()) {
+            target = root_;
+        } else if (Transform* found = root_->transform().Find(link.targetPath)) {
+            target = &found->gameObject();
+        }
+        if (target) {
+            link.resolve(*target);
+        } else {
+            Log::Error(source_ + ": " + link.where + ": no object at '" + link.targetPath + "'");
+        }
+    }
+    pending_.clear();
+}
+
+// Builds template trees with every lifecycle call held back until the tree and its links exist.
+class TemplateInstantiator {
+public:
+    // Builds `source` under `parent`; returns its root, still under construction, or null when
+    // nesting is too deep (a template that includes itself).
+    static GameObject* Build(const Template& source, Transform* parent, int depth) {
+        if (depth > kMaxNesting) {
+            Log::Error(source.name() + ": templates nested more than " +
+                       std::to_string(kMaxNesting) + " deep (does it include itself?)");
+            return nullptr;
+        }
+        LinkTable links(source.name());
+        GameObject* root = BuildNode(source.root(), parent, links, source.name(), "", depth);
+        if (!root)
+            return nullptr;
+        links.SetRoot(*root);
+        links.ResolveAll();
+        return root;
+    }
+
+    static void FinishConstruction(GameObject& root) {
+        root.VisitTree(true, [](GameObject& go) {
+            go.constructing_ = false;
+            return true;
+        });
+        const Transform* parent = root.transform().Parent();
+        root.RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+    }
+
+private:
+    static constexpr int kMaxNesting = 16;
+
+    static GameObject* BuildNode(const json& node, Transform* parent, LinkTable& links,
+                                 const std::string& source, const std::string& path, int depth) {
+        if (!node.is_object()) {
+            Log::Error(source + ": " + (path.empty() ? "/" : path) + ": expected an object");
+            return nullptr;
+        }
+        const FieldReader fields(node, source, path, &links);
+        GameObject* go = nullptr;
+        if (fields.Has("template")) {
+            const std::string inner = fields.String("template");
+            const Template* nested = Resources::LoadTemplate(inner);
+            if (!nested) {
+                Log::Error(source + ": " + path + "/template: cannot use template '" + inner + "'");
+                return nullptr;
+            }
+            go = Build(*nested, parent, depth + 1);
+            if (!go)
+                return nullptr;
+        } else {
+            auto fresh = std::unique_ptr<GameObject>(new GameObject("GameObject"));
+            fresh->constructing_ = true;
+            go = &GameObject::Place(std::move(fresh), parent);
+        }
+        ApplyObjectFields(*go, fields);
+        ReadComponents(*go, node, links, source, path);
+        if (node.contains("children")) {
+            const json& children = node["children"];
+            if (!children.is_array()) {
+                fields.Error("children", "an array of objects");
+            } else {
+                for (size_t i = 0; i < children.size(); ++i) {
+                    BuildNode(children[i], &go->transform(), links, source,
+                              path + "/children/" + std::to_string(i), depth);
+                }
+            }
+        }
+        return go;
+    }
+
+    static void ApplyObjectFields(GameObject& go, const FieldReader& fields) {
+        if (fields.Has("name"))
+            go.SetName(fields.String("name"));
+        if (fields.Has("tag"))
+            go.SetTag(fields.String("tag"));
+        if (fields.Has("layer"))
+            go.SetLayer(fields.Int("layer"));
+        if (fields.Has("active"))
+            go.activeSelf_ = fields.Bool("active", true);
+        if (fields.Has("transform")) {
+            const FieldReader t = fields.Child("transform");
+            Transform& transform = go.transform();
+            transform.SetLocalPosition(t.Vec3("position", transform.LocalPosition()));
+            if (t.Has("rotation"))
+                transform.SetLocalEulerAngles(t.Vec3("rotation"));
+            transform.SetLocalScale(t.Vec3("scale", transform.LocalScale()));
+        }
+    }
+
+    static void ReadComponents(GameObject& go, const json& node, LinkTable& links,
+                               const std::string& source, const std::string& path) {
+        auto it = node.find("components");
+        if (it == node.end())
+            return;
+        if (!it->is_array()) {
+            Log::Error(source + ": " + path + "/components: expected an array");
+            return;
+        }
+        for (size_t i = 0; i < it->size(); ++i) {
+            const json& entry = (*it)[i];
+            const std::string where = path + "/components/" + std::to_string(i);
+            const FieldReader fields(entry, source, where, &links);
+            const std::string typeName = fields.String("type");
+            const ComponentType* type = ComponentRegistry::Find(typeName);
+            if (!type) {
+                Log::Error(source + ": " + where + "/type: unknown component type '" + typeName +
+                           "'");
+                continue;
+            }
+            Component& component = type->add(go);
+            type->read(component, fields);
+        }
+    }
+};
+
+GameObject& Instantiate(const Template& source, Transform* parent) {
+    GameObject* root = TemplateInstantiator::Build(source, parent, 0);
+    if (!root) {
+        // The template's root itself was unusable: give the caller an empty object rather than
+        // nothing, so game code can carry on as it does for a missing resource.
+        return GameObject::Create(source.name(), parent);
+    }
+    TemplateInstantiator::FinishConstruction(*root);
+    return *root;
+}
+
+GameObject* Instantiate(std::string_view templateName, Transform* parent) {
+    const Template* source = Resources::LoadTemplate(templateName);
+    return source ? &Instantiate(*source, parent) : nullptr;
+}
+
+}  // namespace engine
