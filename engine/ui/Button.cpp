@@ -1,0 +1,27 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace engine::ui {
+
+bool Button::Click() {
+    if (!IsInteractable())
+        return false;
+    ++clickCount_;
+    onClick.Fire();
+    return true;
+}
+
+void Button::OnPointerClick(const PointerEvent& /*e*/) {
+    Click();
+}
+
+struct ButtonFields {
+    static void Read(Button& b, const FieldReader& f) { b.ReadSelectableFields(f); }
+};
+
+namespace {
+const ComponentRegistration<Button> registration("Button", ButtonFields::Read);
+}  // namespace
+
+}  // namespace engine::ui

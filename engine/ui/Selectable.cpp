@@ -1,0 +1,106 @@
+#include "engine/ui/Selectable.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable || !isActiveAndEnabled())
+        return false;
+    for (Transform* t = &transform(); t; t = t->Parent()) {
+        auto* rt = t->gameObject().GetComponent<RectTransform>();
+        const CanvasGroup* group = rt ? rt->parts().canvasGroup : nullptr;
+        if (!group || !group->isActiveAndEnabled())
+            continue;
+        if (!group->interactable)
+            return false;
+        if (group->ignoreParentGroups)
+            break;
+    }
+    return true;
+}
+
+SelectionState Selectable::state() const {
+    if (!IsInteractable())
+        return SelectionState::Disabled;
+    return pressFinger_ != kNoFinger && fingerOver_ ? SelectionState::Pressed
+                                                    : SelectionState::Normal;
+}
+
+glm::vec4 Selectable::TargetTint() const {
+    switch (state()) {
+        case SelectionState::Pressed:
+            return pressedColor;
+        case SelectionState::Disabled:
+            return disabledColor;
+        case SelectionState::Normal:
+            break;
+    }
+    return normalColor;
+}
+
+void Selectable::SnapToState() {
+    tint_ = TargetTint();
+    drawScale_ = state() == SelectionState::Pressed ? pressedScale : 1.0f;
+}
+
+void Selectable::OnPointerDown(const PointerEvent& e) {
+    if (!IsInteractable() || pressFinger_ != kNoFinger)
+        return;
+    pressFinger_ = e.finger;
+    fingerOver_ = true;
+    onPointerDown.Fire();
+}
+
+void Selectable::OnPointerMove(const PointerEvent& e) {
+    if (IsPressedBy(e.finger))
+        fingerOver_ = e.overPressTarget;
+}
+
+void Selectable::OnPointerUp(const PointerEvent& e) {
+    if (!IsPressedBy(e.finger))
+        return;
+    pressFinger_ = kNoFinger;
+    fingerOver_ = false;
+    onPointerUp.Fire();
+}
+
+void Selectable::OnEnable() {
+    SnapToState();
+}
+
+void Selectable::OnDisable() {
+    // A control hidden while held must not come back pressed.
+    pressFinger_ = kNoFinger;
+    fingerOver_ = false;
+}
+
+void Selectable::Update() {
+    const glm::vec4 target = TargetTint();
+    if (fadeDuration <= 0.0f) {
+        tint_ = target;
+    } else {
+        const float step = Time::unscaledDeltaTime() / fadeDuration;
+        for (int i = 0; i < 4; ++i) {
+            const float d = target[i] - tint_[i];
+            tint_[i] += std::clamp(d, -step, step);
+        }
+    }
+    drawScale_ = state() == SelectionState::Pressed ? pressedScale : 1.0f;
+}
+
+void Selectable::ReadSelectableFields(const FieldReader& f) {
+    interactable = f.Bool("interactable", interactable);
+    normalColor = f.Color("normalColor", normalColor);
+    pressedColor = f.Color("pressedColor", pressedColor);
+    disabledColor = f.Color("disabledColor", disabledColor);
+    fadeDuration = f.Float("fadeDuration", fadeDuration);
+    pressedScale = f.Float("pressedScale", pressedScale);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,67 @@
+#pragma once
+// Base of the controls a finger can press (Button, Slider): interactable or not, and how they
+// look in each state. The state's tint multiplies everything drawn in the control's subtree
+// (its background, its label, its icon), so a disabled button reads as disabled as a whole;
+// pressing scales the subtree's drawing down around the pivot for feedback, without changing
+// its layout or where fingers hit it.
+//
+// A control is interactable when its own flag is set and no CanvasGroup above it says
+// otherwise. A non-interactable control still takes presses, so that they do not fall through
+// to what lies below, but does nothing with them.
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiBehaviour.h"
+
+namespace engine::ui {
+
+enum class SelectionState { Normal, Pressed, Disabled };
+
+class Selectable : public UiBehaviour, public PointerHandler {
+public:
+    bool interactable = true;
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 pressedColor{0.82f, 0.82f, 0.82f, 1.0f};
+    glm::vec4 disabledColor{0.72f, 0.72f, 0.72f, 0.55f};
+    float fadeDuration = 0.08f;  // seconds of real time between state tints
+    float pressedScale = 0.93f;  // 1: no press feedback
+
+    // Heard while interactable.
+    Signal<> onPointerDown;
+    Signal<> onPointerUp;
+
+    bool IsInteractable() const;
+    SelectionState state() const;
+    // What the draw pass applies to the subtree this frame.
+    const glm::vec4& tint() const { return tint_; }
+    float drawScale() const { return drawScale_; }
+
+    bool TakesPress() const override { return true; }
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerMove(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+protected:
+    // Reads "interactable", the state colours, "fadeDuration" and "pressedScale".
+    void ReadSelectableFields(const FieldReader& f);
+    bool IsPressedBy(int finger) const { return pressFinger_ == finger; }
+
+private:
+    glm::vec4 TargetTint() const;
+    void SnapToState();
+
+    static constexpr int kNoFinger = -1000000;
+    int pressFinger_ = kNoFinger;
+    bool fingerOver_ = false;
+    glm::vec4 tint_{1.0f};
+    float drawScale_ = 1.0f;
+};
+
+}  // namespace engine::ui
