@@ -16,12 +16,10 @@ void Button::OnPointerClick(const PointerEvent& /*e*/) {
     Click();
 }
 
-struct ButtonFields {
-    static void Read(Button& b, const FieldReader& f) { b.ReadSelectableFields(f); }
-};
-
 namespace {
-const ComponentRegistration<Button> registration("Button", ButtonFields::Read);
+const ComponentRegistration<Button> registration("Button", [](Button& b, const FieldReader& f) {
+    b.ReadSelectableFields(f);
+});
 }  // namespace
 
 }  // namespace engine::ui

@@ -26,7 +26,6 @@ public:
     void OnPointerClick(const PointerEvent& e) override;
 
 private:
-    friend struct ButtonFields;
     int clickCount_ = 0;
 };
 

@@ -24,8 +24,7 @@ public:
     // What the content needs, for layout (LayoutSizes.h). Nothing, unless overridden.
     virtual AxisSizes Measure(Axis /*axis*/, float /*width*/) { return {}; }
 
-protected:
-    // Reads "color" and "raycastTarget".
+    // Template fields shared by every graphic: "color" and "raycastTarget".
     void ReadGraphicFields(const FieldReader& f);
 };
 

@@ -107,32 +107,30 @@ void GridLayoutGroup::Arrange(RectTransform& self, LayoutMeasure&) {
     }
 }
 
-struct GridFields {
-    static void Read(GridLayoutGroup& g, const FieldReader& f) {
-        g.ReadGroupFields(f);
-        g.cellSize = f.Vec2("cellSize", g.cellSize);
-        g.spacing = f.Vec2("spacing", g.spacing);
-        g.startCorner = ReadEnum<GridCorner>(f, "startCorner",
-                                             {{"UpperLeft", GridCorner::UpperLeft},
-                                              {"UpperRight", GridCorner::UpperRight},
-                                              {"LowerLeft", GridCorner::LowerLeft},
-                                              {"LowerRight", GridCorner::LowerRight}},
-                                             g.startCorner);
-        g.startAxis = ReadEnum<Axis>(
-            f, "startAxis", {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}},
-            g.startAxis);
-        g.constraint =
-            ReadEnum<GridConstraint>(f, "constraint",
-                                     {{"Flexible", GridConstraint::Flexible},
-                                      {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                      {"FixedRowCount", GridConstraint::FixedRowCount}},
-                                     g.constraint);
-        g.constraintCount = f.Int("constraintCount", g.constraintCount);
-    }
-};
+void GridLayoutGroup::ReadFields(const FieldReader& f) {
+    ReadGroupFields(f);
+    cellSize = f.Vec2("cellSize", cellSize);
+    spacing = f.Vec2("spacing", spacing);
+    startCorner = ReadEnum<GridCorner>(f, "startCorner",
+                                       {{"UpperLeft", GridCorner::UpperLeft},
+                                        {"UpperRight", GridCorner::UpperRight},
+                                        {"LowerLeft", GridCorner::LowerLeft},
+                                        {"LowerRight", GridCorner::LowerRight}},
+                                       startCorner);
+    startAxis =
+        ReadEnum<Axis>(f, "startAxis",
+                       {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}}, startAxis);
+    constraint = ReadEnum<GridConstraint>(f, "constraint",
+                                          {{"Flexible", GridConstraint::Flexible},
+                                           {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                           {"FixedRowCount", GridConstraint::FixedRowCount}},
+                                          constraint);
+    constraintCount = f.Int("constraintCount", constraintCount);
+}
 
 namespace {
-const ComponentRegistration<GridLayoutGroup> registration("GridLayoutGroup", GridFields::Read);
+const ComponentRegistration<GridLayoutGroup> registration(
+    "GridLayoutGroup", [](GridLayoutGroup& g, const FieldReader& f) { g.ReadFields(f); });
 }  // namespace
 
 }  // namespace engine::ui

@@ -24,8 +24,10 @@ public:
     AxisSizes Measure(RectTransform& self, Axis axis, float width, LayoutMeasure& measure) override;
     void Arrange(RectTransform& self, LayoutMeasure& measure) override;
 
+    // Template fields: padding, childAlignment and the fields above.
+    void ReadFields(const FieldReader& f);
+
 private:
-    friend struct GridFields;
     // Columns and rows for `count` children in a group of `size`.
     glm::ivec2 CellCounts(int count, glm::vec2 size) const;
     int FittingCells(Axis axis, float size) const;

@@ -36,11 +36,13 @@ public:
     // Places and sizes the children inside the group's resolved rectangle.
     virtual void Arrange(RectTransform& self, LayoutMeasure& measure) = 0;
 
+    // Template fields shared by every group: "padding" (a number, or [left, right, top,
+    // bottom]) and "childAlignment".
+    void ReadGroupFields(const FieldReader& f);
+
 protected:
     // The children that take part, in sibling order.
     static std::vector<RectTransform*> ArrangedChildren(RectTransform& self);
-    // Reads "padding" (a number, or [left, right, top, bottom]) and "childAlignment".
-    void ReadGroupFields(const FieldReader& f);
 };
 
 }  // namespace engine::ui

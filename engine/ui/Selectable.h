@@ -48,9 +48,11 @@ public:
     void OnDisable() override;
     void Update() override;
 
-protected:
-    // Reads "interactable", the state colours, "fadeDuration" and "pressedScale".
+    // Template fields shared by every control: "interactable", "normalColor", "pressedColor",
+    // "disabledColor", "fadeDuration" and "pressedScale".
     void ReadSelectableFields(const FieldReader& f);
+
+protected:
     bool IsPressedBy(int finger) const { return pressFinger_ == finger; }
 
 private:
