@@ -103,4 +103,7 @@ constexpr std::string_view ViewName(Views view) {
     return index < kViewNames.size() ? kViewNames[index] : std::string_view{};
 }
 
+static_assert(ViewName(Views::MainMenu) == "MainMenu" && ViewName(Views::Loading) == "Loading" &&
+              ViewName(Views::Coins) == "Coins");
+
 }  // namespace VeskKit::UIView
