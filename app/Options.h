@@ -7,6 +7,7 @@
 struct Options {
     bool headless = false;      // no window, no sound, a virtual clock
     std::optional<int> frames;  // run this many frames, then quit
+    std::string script;         // scenario script to run ("-" for standard input)
     std::string assetsDir;      // the assets folder (empty: ./assets)
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 int RunHeadless(const Options& options) {
     engine::VirtualClock clock;
     engine::Engine engine(clock);
+    if (!options.script.empty()) return RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
     const int frames = options.frames.value_or(0);
     for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
         clock.Advance(kHeadlessFrame);
