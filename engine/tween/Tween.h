@@ -9,12 +9,12 @@
 // Settings chain and return the handle. Defaults: ease OutQuad (Linear for sequences), one
 // cycle, no delay, scaled game time, time scale 1, killed on completion, not relative.
 //
-// Timing (delay, loops) and SetRelative take effect only before a tween starts playing (at the
-// end of its delay, or the frame after it was made when there is none); once it has started, or
-// once it has been put in a sequence, those calls are ignored with a warning. A tween inside a
-// sequence belongs to it: control the sequence; Kill, Complete, Rewind, Restart, Pause and Play
-// on the nested tween are ignored with a warning, and its own time scale and update type are
-// not used (it runs on the sequence's clock).
+// Delay and loops can be set until the tween's first frame, SetRelative until it reads its start
+// value (when its delay is over); later calls, and timing changes to a tween already placed in a
+// sequence, are ignored with a warning. A tween inside a sequence belongs to it: control the
+// sequence. Kill still works on a nested tween (the sequence then passes over it, and it never
+// calls back); Complete, Rewind, Restart, Pause and Play are ignored with a warning, and its own
+// time scale and update type are not used (it runs on the sequence's clock).
 
 #include <functional>
 

@@ -37,6 +37,8 @@ void TweenManager::Frame() {
 }
 
 void TweenManager::Update(float scaledDelta, float realDelta) {
+    if (advancing_)
+        return;  // asked from a callback: this frame is being run already
     BeginFrame();
     Advance(scaledDelta, realDelta);
 }

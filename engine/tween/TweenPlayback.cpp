@@ -268,8 +268,9 @@ TweenState& RootOf(TweenState& tween) {
 bool LinksAlive(const TweenState& s) {
     if (!s.link.IsNull() && !ObjectTable::IsAlive(s.link))
         return false;
+    // A killed nested tween no longer touches anything, so its link no longer matters.
     for (const SequenceItem& item : s.items) {
-        if (item.tween && !LinksAlive(*item.tween))
+        if (item.tween && !item.tween->killed && !LinksAlive(*item.tween))
             return false;
     }
     return true;

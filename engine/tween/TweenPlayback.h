@@ -25,7 +25,7 @@ inline PlaybackGuard GuardFor(TweenState& root) {
 
 // The top-level tween holding `tween` (itself when it is in no sequence).
 TweenState& RootOf(TweenState& tween);
-// True when the tween's linked object, and those of all tweens nested in it, still exist.
+// True when the tween's linked object, and those of the live tweens nested in it, still exist.
 bool LinksAlive(const TweenState& tween);
 // Marks the tween and everything nested in it killed. The manager frees them later.
 void MarkKilled(TweenState& tween);

@@ -116,6 +116,19 @@ TEST_F(TweenEngineTest, ATweenWhoseObjectWasDestroyedNeverCallsBackOrWrites) {
     EXPECT_EQ(rope.transform().LocalScale(), ropeScale) << "the whole sequence stopped";
 }
 
+TEST_F(TweenEngineTest, ANestedTweenKilledFirstNoLongerTiesItsSequenceToItsObject) {
+    GameObject& pin = GameObject::Create("pin");
+    int calls = 0;
+    Tween move = Tweens::Move(pin.transform(), {1, 0, 0}, 0.5f);
+    engine::Sequence seq = Tweens::Sequence().Append(move).AppendCallback([&] { ++calls; });
+    RunFrames(2);
+    move.Kill();
+    engine::Destroy(&pin);
+    RunSeconds(1.0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenEngineTest, TransformShortcutsReachTheirEnds) {
     GameObject& parent = GameObject::Create("parent");
     parent.transform().SetLocalPosition({10, 0, 0});
@@ -192,6 +205,12 @@ TEST_F(TweenEngineTest, AbsoluteTurnsTakeTheShortWayAndRelativeOnesAddAngles) {
     RunSeconds(0.5);
     EXPECT_NEAR(needle.LocalEulerAngles().z, 315.0f, 0.5f) << "back 45 degrees, not on 135";
     RunSeconds(0.6);
+
+    // Incremental: each cycle turns on by the same step.
+    needle.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    Tweens::LocalRotate(needle, {0, 0, 30}, 0.25f).SetLoops(3, LoopType::Incremental);
+    RunSeconds(0.75 + kFrame);
+    EXPECT_NEAR(needle.LocalEulerAngles().z, 90.0f, 0.01f);
 
     // The reward needle: +40 about z, back and forth for ever.
     needle.SetLocalRotation(glm::quat(1, 0, 0, 0));
