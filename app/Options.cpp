@@ -1,0 +1,21 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    CLI::App cli{"Knotfall: drag the pins, untangle the ropes."};
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window or sound, on a virtual clock (60 frames per second)");
+    cli.add_option("--frames", options.frames, "Quit after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", options.script,
+                   "Run a scenario script, one command a line ('-' reads standard input), "
+                   "then quit");
+    cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The program's command line.
+
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;      // no window, no sound, a virtual clock
+    std::optional<int> frames;  // run this many frames, then quit
+    std::string script;         // scenario script to run ("-" for standard input)
+    std::string assetsDir;      // the assets folder (empty: ./assets)
+};
+
+// Parses the command line. Returns the exit code to stop with (0 after --help, 2 on a bad
+// option), or nothing to carry on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options);

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+
+// Reads a number and links; records what it saw in Awake, when links must already be resolved.
+class TestLinker : public engine::Component {
+public:
+    int count = 0;
+    Handle<GameObject> partner;
+    std::vector<Handle<TestLinker>> all;
+    bool partnerSetAtAwake = false;
+
+    void Awake() override { partnerSetAtAwake = static_cast<bool>(partner); }
+};
+
+const engine::ComponentRegistration<TestLinker> registration("TestLinker",
+                                                             [](TestLinker& c,
+                                                                const engine::FieldReader& f) {
+                                                                 c.count = f.Int("count", -1);
+                                                                 f.Link("partner", c.partner);
+                                                                 f.LinkList("all", c.all);
+                                                             });
+
+class TemplateTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override { engine::Resources::SetRoot(KNOTFALL_TEST_DATA_DIR); }
+};
+
+TEST_F(TemplateTest, BuildsNestedTreesWithFieldsAndLinksResolvedBeforeAwake) {
+    GameObject* board = engine::Instantiate("templates/Board");
+    ASSERT_NE(board, nullptr);
+    auto* linker = board->GetComponent<TestLinker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->count, 3);
+    EXPECT_TRUE(linker->partnerSetAtAwake);
+    EXPECT_EQ(linker->partner->name(), "Pin B");
+    ASSERT_EQ(linker->all.size(), 2u);
+    EXPECT_EQ(linker->all[0]->gameObject().name(), "Pin A");
+
+    GameObject& pinA = board->transform().Find("Pins/Pin A")->gameObject();
+    EXPECT_EQ(pinA.tag(), "Pin");
+    EXPECT_FLOAT_EQ(pinA.transform().LocalPosition().x, 1.0f);
+    EXPECT_NEAR(pinA.transform().LocalEulerAngles().y, 90.0f, 1e-3f)
+        << "inner root keeps its rotation";
+    EXPECT_EQ(pinA.GetComponent<TestLinker>()->partner->name(), "Head")
+        << "links inside a nested template are relative to that template";
+
+    GameObject& pinB = board->transform().Find("Pins/Pin B")->gameObject();
+    EXPECT_FALSE(pinB.activeInHierarchy());
+    const auto linkers = pinB.GetComponents<TestLinker>();
+    ASSERT_EQ(linkers.size(), 2u) << "the outer node's components are added to the inner root";
+    EXPECT_EQ(linkers[1]->count, 7);
+    EXPECT_EQ(linkers[1]->partner.Get(), board) << "'.' is the root of the template it is in";
+    EXPECT_FALSE(linkers[1]->partnerSetAtAwake) << "inactive objects are not awake yet";
+}
+
+TEST_F(TemplateTest, MalformedTemplatesAreReportedWithFileAndPath) {
+    engine::LogCapture log;
+    GameObject* broken = engine::Instantiate("templates/Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(
+        log.Contains("templates/Broken: /components/0/type: unknown component type "
+                     "'NoSuchComponent'"));
+    EXPECT_TRUE(log.Contains("templates/Broken: /components/1/count: expected a whole number"));
+    EXPECT_TRUE(log.Contains("templates/Broken: /components/1/partner: no object at 'Nowhere'"));
+    EXPECT_EQ(broken->GetComponent<TestLinker>()->count, -1);
+
+    EXPECT_EQ(engine::Instantiate("templates/Truncated"), nullptr);
+    EXPECT_TRUE(log.Contains("Truncated.json: not valid JSON"));
+    EXPECT_EQ(engine::Instantiate("templates/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("missing resource"));
+    log.Clear();
+    EXPECT_EQ(engine::Instantiate("templates/Missing"), nullptr);
+    EXPECT_FALSE(log.Contains("missing")) << "a missing resource is reported once";
+}
+
+}  // namespace
