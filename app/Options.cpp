@@ -9,6 +9,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--frames", options.frames, "Quit after this many frames")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
+    AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/window/WindowRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,9 +31,7 @@ int RunSession(const Options& options) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? std::filesystem::path("assets")
                                    : std::filesystem::path(options.assetsDir));
-    if (!options.headless) {
-        engine::Log::Error("the window is not available in this build yet; run with --headless");
-        return 2;
-    }
+    if (!options.headless)
+        return RunWindow(options);
     return RunHeadless(options);
 }
