@@ -50,9 +50,11 @@ void BM_ValueTweens(benchmark::State& state) {
 BENCHMARK(BM_ValueTweens);
 
 void BM_TransformTweens(benchmark::State& state) {
+    // Objects need an engine; the tweens run in a manager of their own, made first so that the
+    // shortcuts use it, and stepped without the rest of the loop.
+    engine::TweenManager manager;
     engine::VirtualClock clock;
     engine::Engine engine(clock);
-    engine::TweenManager& manager = engine.System<engine::TweenManager>();
     for (int i = 0; i < kTweens; ++i) {
         engine::Transform& t = engine::GameObject::Create("coin").transform();
         Tweens::Scale(t, 1.2f, 0.5f + 0.001f * i)

@@ -19,6 +19,10 @@ TweenManager::TweenManager() {
     active = this;
 }
 
+TweenManager::TweenManager(Engine& engine) : TweenManager() {
+    engine_ = &engine;
+}
+
 TweenManager::~TweenManager() {
     if (active == this)
         active = nullptr;
@@ -36,6 +40,10 @@ void TweenManager::Frame() {
     Advance(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
+uint64_t TweenManager::CurrentFrame() const {
+    return engine_ ? static_cast<uint64_t>(engine_->time().frameCount) : frame_;
+}
+
 void TweenManager::Update(float scaledDelta, float realDelta) {
     if (advancing_)
         return;  // asked from a callback: this frame is being run already
@@ -48,10 +56,11 @@ void TweenManager::Advance(float scaledDelta, float realDelta) {
         return;  // a callback asked for a nested update; the running one covers this frame
     advancing_ = true;
     // Only the tweens that exist now: ones made meanwhile start next frame anyway.
+    const uint64_t frame = CurrentFrame();
     const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
         TweenState& s = *roots_[i];
-        if (s.killed || s.parent || !s.playing || s.complete || s.createdFrame == frame_)
+        if (s.killed || s.parent || !s.playing || s.complete || s.createdFrame == frame)
             continue;
         if (!LinksAlive(s)) {
             MarkKilled(s);
@@ -77,7 +86,7 @@ TweenState& TweenManager::Create(TweenKind kind) {
     TweenState& s = *slots_[slot].state;
     s.kind = kind;
     s.id = {slot, ++lastSerial};
-    s.createdFrame = frame_;
+    s.createdFrame = CurrentFrame();
     roots_.push_back(&s);
     return s;
 }

@@ -22,7 +22,11 @@ namespace engine {
 
 class TweenManager final : public EngineSystem {
 public:
+    // A manager driven by Update(), for tools and tests without an engine loop.
     TweenManager();
+    // The engine's own (what Engine::System<TweenManager>() makes): it runs in the loop's frame
+    // phase and counts frames by the engine's frame count.
+    explicit TweenManager(Engine& engine);
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -32,15 +36,12 @@ public:
     // The manager in use, created in the current engine when there is none yet.
     static TweenManager& Get();
 
-    // Runs before other systems, so that a tween made in any phase of a frame, input included,
-    // counts as made during that frame.
-    int Order() const override { return -1000; }
-    void Input() override { BeginFrame(); }
     void Frame() override;
 
-    // One frame without an engine loop: BeginFrame, then Advance.
+    // One frame of a manager without an engine: BeginFrame, then Advance.
     void Update(float scaledDelta, float realDelta);
     void BeginFrame() { ++frame_; }
+    // Moves every playing top-level tween by the frame's time on its clock.
     void Advance(float scaledDelta, float realDelta);
 
     // A new tween, playing, its clock at 0; it takes part from the next frame.
@@ -76,7 +77,11 @@ private:
 
     std::vector<Slot> slots_{1};  // slot 0 stays unused
     uint32_t firstFree_ = 0;
+    // The frame being run: the engine's frame count, or the count of BeginFrame calls.
+    uint64_t CurrentFrame() const;
+
     std::vector<TweenState*> roots_;  // top-level tweens, in creation order
+    Engine* engine_ = nullptr;
     uint64_t frame_ = 0;
     bool advancing_ = false;
 };

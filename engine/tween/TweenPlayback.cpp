@@ -16,10 +16,6 @@ bool Endless(const TweenState& s) {
     return s.loops < 0;
 }
 
-double SpanInSequence(const TweenState& s) {
-    return TotalLength(s);  // nested tweens never loop for ever (Sequence refuses that)
-}
-
 bool Usable(const PlaybackGuard& g) {
     TweenState& root = *g.root;
     if (root.killed || root.epoch != g.epoch)
@@ -67,7 +63,8 @@ bool Sweep(TweenState& s, double from, double to, bool fresh, bool fire, const P
         s.timelinePosition = std::max(from, item.start);
         if (item.tween) {
             TweenState& child = *item.tween;
-            const double local = std::min(to - item.start, SpanInSequence(child));
+            // Nested tweens never loop for ever (Sequence refuses that), so this is finite.
+            const double local = std::min(to - item.start, TotalLength(child));
             if (child.killed || child.complete || (child.started && local <= child.elapsed))
                 continue;
             if (!MoveTo(child, local, fire, g))
@@ -85,7 +82,7 @@ bool Sweep(TweenState& s, double from, double to, bool fresh, bool fire, const P
 double NextEvent(const TweenState& s, double position, double limit) {
     double next = limit;
     for (const SequenceItem& item : s.items) {
-        const double at = item.tween ? item.start + SpanInSequence(*item.tween) : item.start;
+        const double at = item.tween ? item.start + TotalLength(*item.tween) : item.start;
         if (at > position && at < next)
             next = at;
     }
@@ -114,7 +111,7 @@ bool MoveTimeline(TweenState& s, double target, bool fire, const PlaybackGuard& 
             if (!it->tween || it->tween->killed)
                 continue;
             TweenState& child = *it->tween;
-            const double local = std::clamp(target - it->start, 0.0, SpanInSequence(child));
+            const double local = std::clamp(target - it->start, 0.0, TotalLength(child));
             if (child.complete || child.elapsed > local)
                 MoveTo(child, local, false, g);
         }
