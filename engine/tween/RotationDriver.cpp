@@ -14,12 +14,8 @@ void RotationDriver::Capture(bool relative) {
         return;
     }
     start_ = Rotation();
-    // The end orientation comes from the transform's own Euler convention: set the angles, read
-    // the quaternion back and restore the start. Converting here instead would have to repeat
-    // that convention and could drift from it.
-    SetEuler(endArgument_);
-    end_ = Rotation();
-    SetRotation(start_);
+    // The end orientation in the transform's own Euler convention (in the space being turned).
+    end_ = Transform::EulerToQuaternion(endArgument_);
 }
 
 void RotationDriver::Apply(float progress, Ease ease, int cycle) {
