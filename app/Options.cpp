@@ -12,6 +12,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "Run a scenario script, one command a line ('-' reads standard input), "
                    "then quit");
     cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
+    AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/scenario/ScenarioRunner.h"
+#include "app/window/WindowRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,9 +33,7 @@ int RunSession(const Options& options) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? std::filesystem::path("assets")
                                    : std::filesystem::path(options.assetsDir));
-    if (!options.headless) {
-        engine::Log::Error("the window is not available in this build yet; run with --headless");
-        return 2;
-    }
+    if (!options.headless)
+        return RunWindow(options);
     return RunHeadless(options);
 }
