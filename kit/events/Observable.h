@@ -20,8 +20,12 @@
 // an all-zero record). A handler that throws ends the firing; the handlers after it are not
 // called.
 //
-// Observables are constant-initialised, so events can be namespace-scope variables used from any
-// static initialiser. Everything runs on the main thread; nothing is locked.
+// The game's events are observables and callback lists (CallbackList.h) in the namespace
+// VeskKit::Events::EventManager, declared in parts: each feature's *Events.h (ViewEvents.h,
+// CoreEvents.h, PinEvents.h, ...) adds its events and their DoFire... operations, so a listener
+// includes the part it hears and a feature's events stay beside it. Observables are
+// constant-initialised, so events are safe to use from any static initialiser.
+// Everything runs on the main thread; nothing is locked.
 
 #include "kit/events/Handler.h"
 #include "kit/events/HandlerSet.h"

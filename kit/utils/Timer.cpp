@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "kit/format/StringFormat.h"
 
 namespace Orvane::Tools {
@@ -22,15 +23,22 @@ void Timer::SetTime(float time, bool start) {
 }
 
 void Timer::StartTimer() {
-    // UNFINISHED: the label pulse (a relative punch of the label's scale by 0.1 on every axis,
-    // 1 s long, no vibrato or elasticity, out-back ease, looping for ever, replacing any running
-    // pulse) waits for the tween library.
+    tweenTimer.Kill(true);
+    if (VeskKit::Utils::TextTarget* label = timerText.Get()) {
+        // A punch of a tenth of the scale and back, once a second.
+        tweenTimer = engine::Tweens::PunchScale(label->transform(), glm::vec3(0.1f), 1.0f, 0, 0.0f)
+                         .SetRelative()
+                         .SetEase(engine::Ease::OutBack)
+                         .SetLoops(-1);
+    }
     timerIsRunning = true;
     if (timerStart)
         timerStart();
 }
 
 void Timer::StopTimer() {
+    // The pulse goes first: completing it writes its own end scale, and the label must end at 1.
+    tweenTimer.Kill(true);
     if (VeskKit::Utils::TextTarget* label = timerText.Get()) {
         label->transform().SetLocalScale(glm::vec3(1.0f));
     }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 #include "kit/utils/TextTarget.h"
 
 namespace Orvane::Tools {
@@ -24,12 +25,15 @@ public:
     std::function<void()> timerStart;
     std::function<void()> timerComplete;
     std::function<void(float)> timerTick;  // the remaining seconds, after each frame's step
+    engine::Tween tweenTimer;              // the label's pulse while running
 
     // Sets the time and shows it; starts the countdown when `start`.
     void SetTime(float time, bool start);
-    // Starts the label's pulse (replacing a running one), runs, then calls timerStart.
+    // Starts the label's pulse, runs, then calls timerStart. A pulse already running is first
+    // played to its end (the scale it started from), so restarting never leaves the label
+    // bigger than it was.
     void StartTimer();
-    // Puts the label back to its normal scale, ends the pulse and stops.
+    // Ends the pulse (completing it), puts the label back to scale 1 and stops.
     void StopTimer();
     // Back to 60 seconds and idle; the label is left as it is.
     void ResetTimer();

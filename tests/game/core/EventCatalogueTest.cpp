@@ -8,6 +8,8 @@
 #include "casual/market/MarketEvents.h"
 #include "casual/ui/cash/CashEvents.h"
 #include "casual/ui/mainmenu/GameMenuEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
@@ -19,6 +21,7 @@
 #include "kit/currency/CurrencyEvents.h"
 #include "kit/uiview/ViewEvents.h"
 #include "monetization/ads/AdsEvents.h"
+#include "support/EngineFixture.h"
 
 namespace VeskKit::Events {
 namespace {
@@ -135,6 +138,20 @@ TEST(EventCatalogueTest, PayloadsReachTheirListeners) {
     EXPECT_EQ(hud.failType, FailType::Timer);
     EXPECT_EQ(hud.mode, GameMode::Challenge);
     EXPECT_EQ(hud.hidden, UIView::Views::ChallengeMode);
+}
+
+class UICameraEventTest : public testing_support::EngineFixture {};
+
+TEST_F(UICameraEventTest, TheCameraComesOutOfTheAnswer) {
+    engine::Camera& camera = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+    struct Registry {
+        UIView::UICameraModel model;
+        UIView::UICameraModel GetUICamera() { return model; }
+    } registry{UIView::UICameraModel(&camera)};
+    EM::OnGetUICamera += Bind<&Registry::GetUICamera>(&registry);
+    EXPECT_EQ(EM::DoFireGetUICameraEvent().Get(), &camera);
+    EM::OnGetUICamera -= Bind<&Registry::GetUICamera>(&registry);
+    EXPECT_EQ(EM::DoFireGetUICameraEvent().Get(), nullptr);
 }
 
 }  // namespace

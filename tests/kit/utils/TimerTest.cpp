@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 namespace Orvane::Tools {
@@ -97,15 +99,38 @@ TEST_F(TimerTest, CountsDownByTheFrameTime) {
     EXPECT_NEAR(timer->timeRemaining, 88.5f, 1e-3f);
     EXPECT_EQ(completions, 0);
 
-    label->transform().SetLocalScale(glm::vec3(1.3f));
-    timer->StartTimer();
-    timer->StopTimer();
-    EXPECT_EQ(label->transform().LocalScale(), glm::vec3(1.0f));
-
     timer->ResetTimer();
     EXPECT_EQ(timer->timeRemaining, 60.0f);
     EXPECT_FALSE(timer->timerIsRunning);
     EXPECT_EQ(Shown(), "01:28");  // the label is left alone
+}
+
+TEST_F(TimerTest, TheLabelPulsesWhileRunningAndRestsAtScaleOneAfterwards) {
+    const engine::Transform& scale = label->transform();
+    timer->SetTime(30, true);
+    float largest = 1.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        largest = std::max(largest, scale.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);  // a punch of a tenth of the scale
+    EXPECT_LT(largest, 1.2f);
+
+    // Starting again mid-pulse keeps one pulse, from the resting scale.
+    RunFrames(10);
+    timer->StartTimer();
+    timer->StartTimer();
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(engine::Tweens::Kill(&label->transform()), 1);
+    EXPECT_EQ(scale.LocalScale(), glm::vec3(1.0f));
+
+    timer->StartTimer();
+    RunFrames(20);
+    timer->StopTimer();
+    EXPECT_EQ(scale.LocalScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(timer->tweenTimer.IsActive());
+    RunFrames(10);
+    EXPECT_EQ(scale.LocalScale(), glm::vec3(1.0f));
 }
 
 }  // namespace
