@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include "app/Bootstrap.h"
 
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowRunner.h"
@@ -26,6 +27,7 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
+        InstallGameServices(engine);
         if (!options.script.empty()) {
             exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
         } else {

@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 struct DeviceState {
-    int screenWidth = Device::kDefaultScreenWidth;
-    int screenHeight = Device::kDefaultScreenHeight;
     bool phone = false;
     int targetFrameRate = 60;
 };
@@ -55,17 +53,6 @@ std::optional<MemInfo> ParseMemInfo(std::string_view text) {
     if (!total)
         return std::nullopt;
     return MemInfo{*total, FieldMB(text, "MemAvailable").value_or(0)};
-}
-
-int Device::ScreenWidth() {
-    return state().screenWidth;
-}
-int Device::ScreenHeight() {
-    return state().screenHeight;
-}
-void Device::SetScreenSize(int width, int height) {
-    state().screenWidth = width;
-    state().screenHeight = height;
 }
 
 int64_t Device::TotalMemoryMB() {

@@ -1,8 +1,7 @@
 #pragma once
 // Facts about the device the game runs on. Main thread only.
 //
-//   screen size        set by whoever owns the window; headless runs keep the default, a portrait
-//                      phone screen at the UI's reference resolution (1125 x 2436)
+//   (the screen size is engine::Screen's, engine/render/Screen.h)
 //   total memory       MemTotal of /proc/meminfo, in megabytes, read once
 //   phone              false on this platform; tests of phone-only rules switch it on
 //   target frame rate  what the loop aims for; 60 unless set
@@ -24,13 +23,6 @@ std::optional<MemInfo> ParseMemInfo(std::string_view text);
 
 class Device {
 public:
-    static constexpr int kDefaultScreenWidth = 1125;
-    static constexpr int kDefaultScreenHeight = 2436;
-
-    static int ScreenWidth();
-    static int ScreenHeight();
-    static void SetScreenSize(int width, int height);
-
     // 0 when /proc/meminfo cannot be read (logged once).
     static int64_t TotalMemoryMB();
 

@@ -1,7 +1,7 @@
 #include "kit/utils/Utility.h"
 
-#include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
+#include "engine/render/Screen.h"
 
 namespace VeskKit::Utils {
 
@@ -11,7 +11,7 @@ bool Utility::IsInternetAvailable() {
 
 void Utility::Initialize() {
     isOldIphone = true;
-    isIphoneX = engine::Device::ScreenWidth() == 1125 && engine::Device::ScreenHeight() == 2436;
+    isIphoneX = engine::Screen::width() == 1125 && engine::Screen::height() == 2436;
 }
 
 std::u16string Utility::Encrypt(std::u16string_view text, int32_t key) {

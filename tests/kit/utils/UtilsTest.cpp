@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
@@ -25,13 +27,12 @@ TEST(UtilityTest, InitializeTellsTheTallScreen) {
         bool isIphoneX;
     } screens[] = {{1125, 2436, true}, {2436, 1125, false}, {1080, 1920, false}};
     for (const auto& screen : screens) {
-        engine::Device::SetScreenSize(screen.width, screen.height);
+        engine::Screen::SetSize(screen.width, screen.height);
         Utility::Initialize();
         EXPECT_EQ(Utility::isIphoneX, screen.isIphoneX) << screen.width << "x" << screen.height;
         EXPECT_TRUE(Utility::isOldIphone);
     }
-    engine::Device::SetScreenSize(engine::Device::kDefaultScreenWidth,
-                                  engine::Device::kDefaultScreenHeight);
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 class HelpersTest : public testing_support::EngineFixture {};
