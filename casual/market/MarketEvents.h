@@ -6,8 +6,8 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<bool> OnUpdateNotifDot{ObserverType::Parameter};
-inline constinit Observable<> OnAdCoinMultRewardClaimed{ObserverType::Default};
+inline constinit Observable<bool> OnUpdateNotifDot{ObserverType::Parameter, "OnUpdateNotifDot"};
+inline constinit Observable<> OnAdCoinMultRewardClaimed{ObserverType::Default, "OnAdCoinMultRewardClaimed"};
 
 inline void DoFireUpdateFreeCoinNotif(bool available) {
     OnUpdateNotifDot.Fire(available);

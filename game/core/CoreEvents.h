@@ -7,20 +7,26 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnPreLoadGame{ObserverType::Default};
-inline constinit Observable<int> OnLoadLevel{ObserverType::Parameter};  // level number
-inline constinit Observable<GameMode> OnUpdateMode{ObserverType::Parameter};
-inline constinit Observable<int> OnUpdateMoves{ObserverType::Parameter};  // moves left
-inline constinit Observable<> OnTaskComplete{ObserverType::Default};
-inline constinit Observable<> OnTaskFail{ObserverType::Default};
-inline constinit Observable<FailType> LevelFailType{ObserverType::Parameter};
-inline constinit Observable<> OnContinueButtonClicked{ObserverType::Default};
-inline constinit Observable<> OnContinueRewardButton{ObserverType::Default};
-inline constinit Observable<> OnFailTapToContinue{ObserverType::Default};
-inline constinit Observable<int> OnAddMoreMoves{ObserverType::Parameter};   // moves to add
-inline constinit Observable<float> OnAddMoreTime{ObserverType::Parameter};  // seconds to add
-inline constinit Observable<> OnReloadLevel{ObserverType::Default};
-inline constinit Observable<> OnUnloadGame{ObserverType::Default};
+inline constinit Observable<> OnPreLoadGame{ObserverType::Default, "OnPreLoadGame"};
+inline constinit Observable<int> OnLoadLevel{ObserverType::Parameter,
+                                             "OnLoadLevel"};  // level number
+inline constinit Observable<GameMode> OnUpdateMode{ObserverType::Parameter, "OnUpdateMode"};
+inline constinit Observable<int> OnUpdateMoves{ObserverType::Parameter,
+                                               "OnUpdateMoves"};  // moves left
+inline constinit Observable<> OnTaskComplete{ObserverType::Default, "OnTaskComplete"};
+inline constinit Observable<> OnTaskFail{ObserverType::Default, "OnTaskFail"};
+inline constinit Observable<FailType> LevelFailType{ObserverType::Parameter, "LevelFailType"};
+inline constinit Observable<> OnContinueButtonClicked{ObserverType::Default,
+                                                      "OnContinueButtonClicked"};
+inline constinit Observable<> OnContinueRewardButton{ObserverType::Default,
+                                                     "OnContinueRewardButton"};
+inline constinit Observable<> OnFailTapToContinue{ObserverType::Default, "OnFailTapToContinue"};
+inline constinit Observable<int> OnAddMoreMoves{ObserverType::Parameter,
+                                                "OnAddMoreMoves"};  // moves to add
+inline constinit Observable<float> OnAddMoreTime{ObserverType::Parameter,
+                                                 "OnAddMoreTime"};  // seconds to add
+inline constinit Observable<> OnReloadLevel{ObserverType::Default, "OnReloadLevel"};
+inline constinit Observable<> OnUnloadGame{ObserverType::Default, "OnUnloadGame"};
 
 inline void DoFirePreLoadGame() {
     OnPreLoadGame.Fire();

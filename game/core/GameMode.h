@@ -21,3 +21,8 @@ constexpr std::string_view GameModeName(GameMode mode) {
     }
     return {};
 }
+
+// How a mode reads in the event journal.
+constexpr std::string_view EventPayloadText(GameMode mode) {
+    return GameModeName(mode);
+}

@@ -5,8 +5,8 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnStartConnectionUpdate{ObserverType::Default};
-inline constinit Observable<bool> OnCheckInternetConnectivity{ObserverType::Callback};
+inline constinit Observable<> OnStartConnectionUpdate{ObserverType::Default, "OnStartConnectionUpdate"};
+inline constinit Observable<bool> OnCheckInternetConnectivity{ObserverType::Callback, "OnCheckInternetConnectivity"};
 
 inline void DoFireStartConnectionUpdateEvent() {
     OnStartConnectionUpdate.Fire();

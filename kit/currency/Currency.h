@@ -21,4 +21,9 @@ constexpr std::string_view CurrencyName(Currency currency) {
     return {};
 }
 
+// How a currency reads in the event journal.
+constexpr std::string_view EventPayloadText(Currency currency) {
+    return CurrencyName(currency);
+}
+
 }  // namespace VeskKit::Currency

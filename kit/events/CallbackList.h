@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "kit/events/EventJournal.h"
 #include "kit/events/Handler.h"
 
 namespace VeskKit::Events {
@@ -21,7 +22,8 @@ class CallbackList;
 template <class R, class... A>
 class CallbackList<R(A...)> {
 public:
-    constexpr CallbackList() = default;
+    // A named list writes each invocation (without its arguments) to the event journal.
+    constexpr explicit CallbackList(const char* name = nullptr) : name_(name) {}
 
     CallbackList& operator+=(Handler<R(A...)> handler) {
         handlers_.push_back(std::move(handler));
@@ -38,6 +40,8 @@ public:
     size_t Count() const { return handlers_.size(); }
 
     auto Invoke(A... args) const {
+        if (name_)
+            EventJournal::Record(name_);
         const std::vector<Handler<R(A...)>> copy = handlers_;
         if constexpr (std::is_void_v<R>) {
             for (const auto& handler : copy) handler(args...);
@@ -50,6 +54,7 @@ public:
 
 private:
     std::vector<Handler<R(A...)>> handlers_;
+    const char* name_;
 };
 
 }  // namespace VeskKit::Events

@@ -27,6 +27,7 @@
 // constant-initialised, so events are safe to use from any static initialiser.
 // Everything runs on the main thread; nothing is locked.
 
+#include "kit/events/EventJournal.h"
 #include "kit/events/Handler.h"
 #include "kit/events/HandlerSet.h"
 #include "kit/events/ObserverType.h"
@@ -39,7 +40,9 @@ class Observable;
 template <>
 class Observable<> {
 public:
-    constexpr explicit Observable(ObserverType type) : _observerType(type) {}
+    // A named observable writes its notifications to the event journal.
+    constexpr explicit Observable(ObserverType type, const char* name = nullptr)
+        : _observerType(type), _name(name) {}
 
     ObserverType Type() const { return _observerType; }
 
@@ -55,6 +58,8 @@ public:
     }
 
     void Fire() const {
+        if (_name)
+            EventJournal::Record(_name);
         for (const auto& handler : _actions.Snapshot()) handler();
     }
 
@@ -65,6 +70,7 @@ public:
 protected:
     HandlerSet<Handler<void()>> _actions;
     ObserverType _observerType;
+    const char* _name;
 };
 
 template <class T>
@@ -99,6 +105,8 @@ public:
     }
 
     void Fire(const T& value) const {
+        if (_name)
+            EventJournal::Record(_name, PayloadText(value));
         for (const auto& handler : _actions.Snapshot()) handler(value);
     }
     T Fire() const {
@@ -157,6 +165,8 @@ public:
     }
 
     void Fire(const T1& first, const T2& second) const {
+        if (_name)
+            EventJournal::Record(_name, PayloadText(first) + ", " + PayloadText(second));
         _actions.ForEachLive([&](const Handler<void(T1, T2)>& handler) { handler(first, second); });
     }
 

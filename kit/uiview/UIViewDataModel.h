@@ -18,4 +18,9 @@ struct UIViewDataModel {
         : ViewId(viewId), ViewModel(std::move(viewModel)) {}
 };
 
+// A show request reads as the view's name in the event journal.
+constexpr std::string_view EventPayloadText(const UIViewDataModel& model) {
+    return ViewName(model.ViewId);
+}
+
 }  // namespace VeskKit::UIView

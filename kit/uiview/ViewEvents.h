@@ -9,15 +9,19 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<UIView::UIViewDataModel> OnShowView{ObserverType::Parameter};
-inline constinit Observable<> OnHideView{ObserverType::Default};  // hides the top view
-inline constinit Observable<UIView::Views> OnHideViewWithId{ObserverType::Parameter};
-inline constinit Observable<> OnHideAllViews{ObserverType::Default};
-inline constinit Observable<int> OnGetOpenViewsCount{ObserverType::Callback};
-inline constinit Observable<int> OnGetTopView{ObserverType::Callback};
+inline constinit Observable<UIView::UIViewDataModel> OnShowView{ObserverType::Parameter,
+                                                                "OnShowView"};
+inline constinit Observable<> OnHideView{ObserverType::Default,
+                                         "OnHideView"};  // hides the top view
+inline constinit Observable<UIView::Views> OnHideViewWithId{ObserverType::Parameter,
+                                                            "OnHideViewWithId"};
+inline constinit Observable<> OnHideAllViews{ObserverType::Default, "OnHideAllViews"};
+inline constinit Observable<int> OnGetOpenViewsCount{ObserverType::Callback, "OnGetOpenViewsCount"};
+inline constinit Observable<int> OnGetTopView{ObserverType::Callback, "OnGetTopView"};
 inline constinit Observable<UIView::Views, bool> OnGetViewActiveStatus{
-    ObserverType::CallbackAndParameter};
-inline constinit Observable<UIView::UICameraModel> OnGetUICamera{ObserverType::Callback};
+    ObserverType::CallbackAndParameter, "OnGetViewActiveStatus"};
+inline constinit Observable<UIView::UICameraModel> OnGetUICamera{ObserverType::Callback,
+                                                                 "OnGetUICamera"};
 
 inline void DoFireShowViewEvent(const UIView::UIViewDataModel& model) {
     OnShowView.Fire(model);

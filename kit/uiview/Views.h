@@ -106,4 +106,9 @@ constexpr std::string_view ViewName(Views view) {
 static_assert(ViewName(Views::MainMenu) == "MainMenu" && ViewName(Views::Loading) == "Loading" &&
               ViewName(Views::Coins) == "Coins");
 
+// How a view reads in the event journal.
+constexpr std::string_view EventPayloadText(Views view) {
+    return ViewName(view);
+}
+
 }  // namespace VeskKit::UIView

@@ -7,8 +7,8 @@
 namespace VeskKit::Events::EventManager {
 
 // An AdMob interstitial or rewarded advertisement has closed.
-inline constinit Observable<> OnAdmobInterAdClosed{ObserverType::Default};
-inline constinit CallbackList<void()> onMaxBannerLoaded;
+inline constinit Observable<> OnAdmobInterAdClosed{ObserverType::Default, "OnAdmobInterAdClosed"};
+inline constinit CallbackList<void()> onMaxBannerLoaded{"onMaxBannerLoaded"};
 
 inline void DoFireOnAdmobInterAdClosed() {
     OnAdmobInterAdClosed.Fire();

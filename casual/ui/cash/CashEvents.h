@@ -7,7 +7,7 @@
 namespace VeskKit::Events::EventManager {
 
 // Answered true by a display that grants the coins when its count-up ends.
-inline constinit CallbackList<bool(Vesk::Casual::Cash::AnimateCashModel)> OnAnimateCash;
+inline constinit CallbackList<bool(Vesk::Casual::Cash::AnimateCashModel)> OnAnimateCash{"OnAnimateCash"};
 
 // The last subscriber's answer; false with no subscriber, and the reward giver then adds the
 // coins itself.

@@ -5,9 +5,9 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<int> OnShowGameMenuView{ObserverType::Parameter};  // page index
-inline constinit Observable<> OnScrollSnap{ObserverType::Default};
-inline constinit Observable<int> OnScrollSnapIndex{ObserverType::Parameter};  // page index
+inline constinit Observable<int> OnShowGameMenuView{ObserverType::Parameter, "OnShowGameMenuView"};  // page index
+inline constinit Observable<> OnScrollSnap{ObserverType::Default, "OnScrollSnap"};
+inline constinit Observable<int> OnScrollSnapIndex{ObserverType::Parameter, "OnScrollSnapIndex"};  // page index
 
 inline void DoFireShowGameMenuViewEvent(int page) {
     OnShowGameMenuView.Fire(page);

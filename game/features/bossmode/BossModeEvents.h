@@ -5,8 +5,8 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnLoadBossLevel{ObserverType::Default};
-inline constinit Observable<> OnQuitBossLevel{ObserverType::Default};
+inline constinit Observable<> OnLoadBossLevel{ObserverType::Default, "OnLoadBossLevel"};
+inline constinit Observable<> OnQuitBossLevel{ObserverType::Default, "OnQuitBossLevel"};
 
 inline void DoFireLoadBossLevel() {
     OnLoadBossLevel.Fire();

@@ -5,10 +5,10 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnLoadChallengeLevel{ObserverType::Default};
-inline constinit Observable<> OnQuitChallengeLevel{ObserverType::Default};
+inline constinit Observable<> OnLoadChallengeLevel{ObserverType::Default, "OnLoadChallengeLevel"};
+inline constinit Observable<> OnQuitChallengeLevel{ObserverType::Default, "OnQuitChallengeLevel"};
 // How many challenge levels can be played now.
-inline constinit Observable<int> OnCheckChallengeLevel{ObserverType::Parameter};
+inline constinit Observable<int> OnCheckChallengeLevel{ObserverType::Parameter, "OnCheckChallengeLevel"};
 
 inline void DoFireLoadChallengeLevel() {
     OnLoadChallengeLevel.Fire();

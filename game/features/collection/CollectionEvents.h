@@ -9,16 +9,16 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit CallbackList<void(Configurations::ShopItemUnlockType, int)> OnRopeUpdateFromOffer;
-inline constinit CallbackList<void(Configurations::ShopItemUnlockType, int)> OnPinUpdateFromOffer;
+inline constinit CallbackList<void(Configurations::ShopItemUnlockType, int)> OnRopeUpdateFromOffer{"OnRopeUpdateFromOffer"};
+inline constinit CallbackList<void(Configurations::ShopItemUnlockType, int)> OnPinUpdateFromOffer{"OnPinUpdateFromOffer"};
 inline constinit CallbackList<void(Configurations::ShopItemUnlockType, int)>
-    OnBackUpdateFromCollection;
+    OnBackUpdateFromCollection{"OnBackUpdateFromCollection"};
 inline constinit CallbackList<void(CollectionType, Configurations::ShopItemUnlockType, int)>
-    OnUICardTapFromCollection;
-inline constinit CallbackList<void()> DisableGlowAnim;
-inline constinit Observable<> OnCollectionLoaded{ObserverType::Default};
-inline constinit Observable<> OnCollectionUnloaded{ObserverType::Default};
-inline constinit Observable<> OnPreviewTapped{ObserverType::Default};
+    OnUICardTapFromCollection{"OnUICardTapFromCollection"};
+inline constinit CallbackList<void()> DisableGlowAnim{"DisableGlowAnim"};
+inline constinit Observable<> OnCollectionLoaded{ObserverType::Default, "OnCollectionLoaded"};
+inline constinit Observable<> OnCollectionUnloaded{ObserverType::Default, "OnCollectionUnloaded"};
+inline constinit Observable<> OnPreviewTapped{ObserverType::Default, "OnPreviewTapped"};
 
 inline void DoFireRopeUpdateFromOffer(Configurations::ShopItemUnlockType group, int index) {
     if (!OnRopeUpdateFromOffer.Empty())

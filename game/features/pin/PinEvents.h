@@ -5,12 +5,12 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnPinSelected{ObserverType::Default};
-inline constinit Observable<> OnPinDeselected{ObserverType::Default};
+inline constinit Observable<> OnPinSelected{ObserverType::Default, "OnPinSelected"};
+inline constinit Observable<> OnPinDeselected{ObserverType::Default, "OnPinDeselected"};
 // A pin was dropped into a new slot.
-inline constinit Observable<> OnMoveUsed{ObserverType::Default};
+inline constinit Observable<> OnMoveUsed{ObserverType::Default, "OnMoveUsed"};
 // A moved pin has settled: time to test the ropes.
-inline constinit Observable<> OnCheckCollision{ObserverType::Default};
+inline constinit Observable<> OnCheckCollision{ObserverType::Default, "OnCheckCollision"};
 
 inline void DoFirePinSelected() {
     OnPinSelected.Fire();

@@ -9,10 +9,10 @@ class RopeTrigger;
 namespace VeskKit::Events::EventManager {
 
 // A finger moved too fast or a rope is over-stretched: the held pin goes back.
-inline constinit Observable<> OnRopeMovementReset{ObserverType::Default};
-inline constinit Observable<> OnRopeUntangle{ObserverType::Default};
+inline constinit Observable<> OnRopeMovementReset{ObserverType::Default, "OnRopeMovementReset"};
+inline constinit Observable<> OnRopeUntangle{ObserverType::Default, "OnRopeUntangle"};
 // The rope whose trigger found it free.
-inline constinit CallbackList<void(RopeTrigger*)> OnRopeClear;
+inline constinit CallbackList<void(RopeTrigger*)> OnRopeClear{"OnRopeClear"};
 
 inline void DoFireRopeMovementReset() {
     OnRopeMovementReset.Fire();
