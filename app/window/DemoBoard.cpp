@@ -182,7 +182,7 @@ engine::GameObject& BuildDemoBoard(const DemoBoardSettings& settings) {
     camera.fieldOfView = 60.0f;
     camera.backgroundTexture = ArtLibrary::GetTexture("Background/" + settings.background);
     const float tilt = glm::radians(65.0f);
-    const float distance = settings.heavy ? 11.5f : 9.0f;
+    const float distance = settings.heavy ? 13.0f : 9.0f;
     const glm::vec3 target(0.0f, 0.0f, 0.2f);
     const glm::vec3 direction(0.0f, -std::sin(tilt), std::cos(tilt));
     cameraObject.transform().SetPosition(target - direction * distance);

@@ -238,7 +238,15 @@ std::shared_ptr<const MeshData> ArtLibrary::GetMesh(std::string_view name) {
 }
 
 std::shared_ptr<engine::Material> ArtLibrary::GetMaterial(std::string_view name) {
-    return Find(library().materials, name, "material", MakeMaterial);
+    // A colour given by number is the same material as the colour by name.
+    std::string canonical(name);
+    const size_t slash = canonical.rfind('/');
+    if (slash != std::string::npos) {
+        const int color = ColorIndex(std::string_view(canonical).substr(slash + 1));
+        if (color >= 0)
+            canonical = canonical.substr(0, slash + 1) + std::string(RopeColorAt(color).name);
+    }
+    return Find(library().materials, canonical, "material", MakeMaterial);
 }
 
 std::shared_ptr<const engine::Texture> ArtLibrary::GetTexture(std::string_view name) {

@@ -224,7 +224,7 @@ void AddRoundedSlab(MeshBuilder& builder, float width, float depth, float height
         }
         const auto stride = static_cast<uint32_t>(n + 1);
         for (uint32_t i = 0; i < n; ++i)
-            builder.AddQuad(first + i, first + i + 1, first + stride + i + 1, first + stride + i);
+            builder.AddQuad(first + i, first + stride + i, first + stride + i + 1, first + i + 1);
     }
 }
 

@@ -62,7 +62,7 @@ struct StandardProgram {
     GLuint id = 0;
     GLint model, normalMatrix, viewProjection, lightViewProjection;
     GLint baseTransform, bumpTransform, emissionTransform;
-    GLint color, emissionColor, smoothness, normalStrength, lit, shadowed;
+    GLint color, emissionColor, smoothness, normalStrength, lit, maps, shadowed;
     GLint lightDirection, lightColor, shadowStrength, shadowTexel;
     GLint ambientSky, ambientGround, cameraPosition;
 
@@ -83,6 +83,7 @@ struct StandardProgram {
         smoothness = at("uSmoothness");
         normalStrength = at("uNormalStrength");
         lit = at("uLit");
+        maps = at("uMaps");
         shadowed = at("uShadowed");
         lightDirection = at("uLightDirection");
         lightColor = at("uLightColor");
@@ -295,6 +296,8 @@ void GlState::DrawItems(const FramePlan& plan, const RenderPass& pass,
             glUniform1f(p.smoothness, m.smoothness);
             glUniform1f(p.normalStrength, m.normalStrength);
             glUniform1i(p.lit, m.lit ? 1 : 0);
+            glUniform1i(p.maps, (m.GetTexture(Material::BumpMapId()) ? 1 : 0) |
+                                    (m.GetTexture(Material::EmissionMapId()) ? 2 : 0));
             glUniform1i(p.shadowed, shadowed && m.receiveShadows ? 1 : 0);
             if (m.doubleSided)
                 glDisable(GL_CULL_FACE);

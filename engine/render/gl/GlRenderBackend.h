@@ -16,7 +16,7 @@ struct GlState;
 
 struct GlSettings {
     int samples = 4;  // multisampling of the screen buffer (1: off)
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
 };
 
 class GlRenderBackend final : public RenderBackend {

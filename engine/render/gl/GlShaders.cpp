@@ -60,6 +60,7 @@ uniform vec3 uEmissionColor;
 uniform float uSmoothness;
 uniform float uNormalStrength;
 uniform int uLit;
+uniform int uMaps;                // 1: has a normal map, 2: has an emission map (bits)
 uniform int uShadowed;            // a shadow map is bound and this material receives it
 uniform vec3 uLightDirection;     // the way the light travels
 uniform vec3 uLightColor;         // colour times intensity; zero without a light
@@ -75,21 +76,25 @@ float Shadow() {
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    // A 5 x 5 filter over a wider footprint: soft contact shadows rather than hard edges.
+    // Nine filtered taps spread over a wide footprint (each tap is itself a 2 x 2 comparison):
+    // soft contact shadows, cheap enough for software GL.
     float lit = 0.0;
-    for (int y = -2; y <= 2; ++y) {
-        for (int x = -2; x <= 2; ++x) {
-            vec2 offset = vec2(float(x), float(y)) * uShadowTexel * 1.6;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            vec2 offset = vec2(float(x), float(y)) * uShadowTexel * 1.5;
             lit += texture(uShadowMap, vec3(p.xy + offset, p.z - 0.0015));
         }
     }
-    return lit / 25.0;
+    return lit / 9.0;
 }
 
 void main() {
     vec4 base = texture(uBaseMap, vUv * uBaseTransform.xy + uBaseTransform.zw) * uColor * vColor;
-    vec3 emission = texture(uEmissionMap, vUv * uEmissionTransform.xy + uEmissionTransform.zw).rgb *
-                    uEmissionColor;
+    // Maps a material does not have are not sampled at all: texture reads are the bulk of the
+    // cost on software GL.
+    vec3 emission = uEmissionColor;
+    if ((uMaps & 2) != 0)
+        emission *= texture(uEmissionMap, vUv * uEmissionTransform.xy + uEmissionTransform.zw).rgb;
     if (uLit == 0) {
         outColor = vec4(base.rgb + emission, base.a);
         return;
@@ -97,11 +102,13 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing)
         n = -n;
-    vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
-    vec3 b = cross(n, t) * vTangent.w;
-    vec3 bump = texture(uBumpMap, vUv * uBumpTransform.xy + uBumpTransform.zw).xyz * 2.0 - 1.0;
-    bump.xy *= uNormalStrength;
-    n = normalize(mat3(t, b, n) * bump);
+    if ((uMaps & 1) != 0) {
+        vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
+        vec3 b = cross(n, t) * vTangent.w;
+        vec3 bump = texture(uBumpMap, vUv * uBumpTransform.xy + uBumpTransform.zw).xyz * 2.0 - 1.0;
+        bump.xy *= uNormalStrength;
+        n = normalize(mat3(t, b, n) * bump);
+    }
 
     vec3 toLight = -uLightDirection;
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
