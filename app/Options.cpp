@@ -11,7 +11,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--script", options.script,
                    "Run a scenario script, one command a line ('-' reads standard input), "
                    "then quit");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Keep saved progress, settings and the log in this directory "
+                   "(default: $XDG_DATA_HOME/knotfall, else ~/.local/share/knotfall)");
+    cli.add_flag("--fresh-data", options.freshData,
+                 "Start without saved state: remove the saved progress and log kept in the data "
+                 "directory first");
     cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
+    AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the windowed game.
+
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+struct WindowOptions {
+    int width = 540;
+    int height = 1170;
+    bool vsync = true;
+    std::string screenshot;           // save the screen here once the scene has settled, then quit
+    double screenshotAfter = 1.5;     // seconds of play before the screenshot
+    std::optional<int> frameStats;    // measure this many frames, print their times, then quit
+    std::string demo = "board";       // the board shown until levels are playable: board, heavy
+    std::string background = "Dusk";  // Dusk, Mint, Sunset, Night
+};
+
+void AddWindowOptions(CLI::App& cli, WindowOptions& options);

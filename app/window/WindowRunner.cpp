@@ -1,0 +1,106 @@
+#include "app/window/WindowRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Bootstrap.h"
+#include "app/window/DemoBoard.h"
+#include "app/window/PausableClock.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/RawInput.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/HapticsRumble.h"
+#include "engine/platform/WindowSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+
+namespace {
+
+// Frames run before timing starts: shader compiles and first uploads are not what is measured.
+constexpr int kWarmUpFrames = 30;
+
+void PrintFrameStats(std::vector<double> milliseconds) {
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const auto at = [&](double share) {
+        return milliseconds[static_cast<size_t>(share *
+                                                static_cast<double>(milliseconds.size() - 1))];
+    };
+    double total = 0.0;
+    for (double ms : milliseconds) total += ms;
+    std::printf("frames %zu  median %.2f ms  mean %.2f ms  p90 %.2f ms  max %.2f ms\n",
+                milliseconds.size(), at(0.5), total / static_cast<double>(milliseconds.size()),
+                at(0.9), milliseconds.back());
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+    const WindowOptions& w = options.window;
+    PausableClock clock;
+    engine::Engine engine(clock);
+    engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
+    InstallGameServices(engine);
+    engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
+    engine::AudioSystem& audio = engine.System<engine::AudioSystem>();
+    engine::gl::GlRenderBackend* gl = nullptr;
+    try {
+        engine::Window& window =
+            windows.Open({"Knotfall", w.width, w.height, w.vsync && !w.frameStats});
+        auto backend = std::make_unique<engine::gl::GlRenderBackend>();
+        gl = backend.get();
+        const glm::ivec2 size = window.drawableSize();
+        gl->SetWindowSize(size.x, size.y);
+        engine::Log::Info(gl->Describe());
+        renderer.SetBackend(std::move(backend));
+    } catch (const std::runtime_error& e) {
+        engine::Log::Error(e.what());
+        return 1;
+    }
+    windows.onResized = [gl](int width, int height) {
+        gl->SetWindowSize(width, height);
+    };
+    // In the background the game stands still and is silent, as on a phone.
+    windows.onFocusChanged = [&clock, &audio](bool focused) {
+        clock.SetPaused(!focused);
+        audio.SetPaused(!focused);
+    };
+    audio.OpenDevice();
+    auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
+
+    BuildDemoBoard({w.demo == "heavy", w.background});
+
+    int exitCode = 0;
+    bool screenshotAsked = false;
+    std::vector<double> frameTimes;
+    while (!engine.QuitRequested()) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Tick();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (w.frameStats && engine.time().frameCount > kWarmUpFrames) {
+            frameTimes.push_back(ms);
+            if (static_cast<int>(frameTimes.size()) >= *w.frameStats) {
+                PrintFrameStats(frameTimes);
+                engine.Quit();
+            }
+        }
+        if (!w.screenshot.empty() && !screenshotAsked && engine.time().time >= w.screenshotAfter) {
+            screenshotAsked = true;
+            renderer.RequestScreenshot(w.screenshot, [&](bool ok, const std::string& message) {
+                if (ok)
+                    engine::Log::Info("screenshot saved to " + message);
+                else
+                    exitCode = 1;
+                engine.Quit();
+            });
+        }
+    }
+    engine::Haptics::SetBackend(std::move(previousHaptics));
+    return exitCode;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Sound as an engine system: the mixer, the output it plays through (silent until a device is
+// opened), and the record of every sound started, which headless runs and tests read to know what
+// would have played.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+struct AudioClip;
+
+struct PlayedSound {
+    std::string clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    double time = 0.0;  // real time since start-up when it started
+};
+
+class AudioSystem final : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+    void LateFrame() override;
+
+    // Plays through the sound device from now on; false (with a warning logged, sound staying
+    // silent) when there is none.
+    bool OpenDevice();
+    // Pauses all sound (the window went to the background) or resumes it.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    Mixer& mixer() { return mixer_; }
+    std::string Describe() const { return output_->Describe(); }
+
+    // Called by audio sources.
+    Mixer::VoiceId Start(const AudioClip& clip, VoiceSettings settings);
+
+    const std::vector<PlayedSound>& played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
+
+private:
+    Mixer mixer_;
+    std::unique_ptr<AudioOutput> output_;
+    bool paused_ = false;
+    std::vector<PlayedSound> played_;
+};
+
+}  // namespace engine

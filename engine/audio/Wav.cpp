@@ -1,0 +1,196 @@
+#include "engine/audio/Wav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatFloat = 3;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+// Far above any real recording rate; a header claiming more is not believed.
+constexpr uint32_t kMaxSampleRate = 384000;
+
+uint32_t U32(const char* p) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(p[i]);
+    return v;
+}
+uint16_t U16(const char* p) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | (static_cast<uint8_t>(p[1]) << 8));
+}
+
+float Sample(const char* p, int bits, bool isFloat) {
+    if (isFloat) {
+        float f = 0.0f;
+        uint32_t raw = U32(p);
+        std::memcpy(&f, &raw, sizeof f);
+        return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+    }
+    switch (bits) {
+        case 8:
+            return (static_cast<float>(static_cast<uint8_t>(p[0])) - 128.0f) / 128.0f;
+        case 16:
+            return static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.0f;
+        case 24: {
+            int32_t v = static_cast<uint8_t>(p[0]) | (static_cast<uint8_t>(p[1]) << 8) |
+                        (static_cast<int8_t>(p[2]) * 65536);
+            return static_cast<float>(v) / 8388608.0f;
+        }
+        default:
+            return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
+    }
+}
+
+}  // namespace
+
+std::optional<AudioClip> ParseWav(std::string_view bytes, const std::string& source,
+                                  std::string& error) {
+    auto fail = [&](const std::string& what) {
+        error = source + ": " + what;
+        return std::nullopt;
+    };
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        return fail("not a RIFF/WAVE file");
+    uint16_t format = 0, channels = 0, bits = 0, blockAlign = 0;
+    uint32_t rate = 0;
+    bool haveFormat = false;
+    std::string_view data;
+    bool haveData = false;
+    size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        const std::string_view id = bytes.substr(at, 4);
+        const uint32_t size = U32(bytes.data() + at + 4);
+        const size_t body = at + 8;
+        if (size > bytes.size() - body)
+            return fail("chunk \"" + std::string(id) + "\" at byte " + std::to_string(at) +
+                        " claims " + std::to_string(size) + " bytes, past the end of the file");
+        if (id == "fmt ") {
+            if (size < 16)
+                return fail("the format chunk is " + std::to_string(size) +
+                            " bytes, expected 16 or more");
+            const char* f = bytes.data() + body;
+            format = U16(f);
+            channels = U16(f + 2);
+            rate = U32(f + 4);
+            blockAlign = U16(f + 12);
+            bits = U16(f + 14);
+            if (format == kFormatExtensible) {
+                if (size < 40)
+                    return fail("the extensible format chunk is too short");
+                format = U16(f + 24);  // the sub-format GUID starts with the plain format code
+            }
+            haveFormat = true;
+        } else if (id == "data") {
+            data = bytes.substr(body, size);
+            haveData = true;
+        }
+        // Chunks are padded to an even length.
+        at = body + size + (size & 1u);
+    }
+    if (!haveFormat)
+        return fail("no format chunk");
+    if (!haveData)
+        return fail("no data chunk");
+    const bool isFloat = format == kFormatFloat;
+    if (format != kFormatPcm && !isFloat)
+        return fail("sample format " + std::to_string(format) + " is not PCM or float");
+    if (channels != 1 && channels != 2)
+        return fail(std::to_string(channels) + " channels; only mono and stereo are played");
+    if (rate == 0 || rate > kMaxSampleRate)
+        return fail("sample rate " + std::to_string(rate) + " is out of range");
+    if (isFloat ? bits != 32 : (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return fail(std::to_string(bits) + "-bit " + (isFloat ? "float" : "PCM") +
+                    " samples are not supported");
+    const size_t bytesPerSample = bits / 8;
+    if (blockAlign != bytesPerSample * channels)
+        return fail("block size " + std::to_string(blockAlign) + " does not match " +
+                    std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
+
+    AudioClip clip;
+    clip.sampleRate = static_cast<int>(rate);
+    clip.channels = channels;
+    auto samples = std::make_shared<std::vector<float>>();
+    const size_t count = data.size() / bytesPerSample / channels * channels;  // whole frames only
+    samples->reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        samples->push_back(Sample(data.data() + i * bytesPerSample, bits, isFloat));
+    clip.samples = std::move(samples);
+    return clip;
+}
+
+std::optional<AudioClip> ReadWav(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": missing or unreadable";
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto clip = ParseWav(bytes.str(), file.string(), error);
+    if (clip)
+        clip->name = file.stem().string();
+    return clip;
+}
+
+bool WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
+    if (clip.channels < 1 || clip.channels > 2 || clip.sampleRate <= 0) {
+        error = file.string() + ": a clip needs one or two channels and a sample rate";
+        return false;
+    }
+    const auto dataBytes = static_cast<uint32_t>(clip.samples->size() * 2);
+    std::string out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(static_cast<char>(v & 0xFF));
+        out.push_back(static_cast<char>(v >> 8));
+    };
+    out += "RIFF";
+    u32(36 + dataBytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(kFormatPcm);
+    u16(static_cast<uint16_t>(clip.channels));
+    u32(static_cast<uint32_t>(clip.sampleRate));
+    u32(static_cast<uint32_t>(clip.sampleRate * clip.channels * 2));
+    u16(static_cast<uint16_t>(clip.channels * 2));
+    u16(16);
+    out += "data";
+    u32(dataBytes);
+    for (float s : *clip.samples) {
+        const auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        u16(static_cast<uint16_t>(v));
+    }
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!stream) {
+        error = file.string() + ": could not be written";
+        return false;
+    }
+    return true;
+}
+
+const AudioClip* AudioClip::Load(std::string_view name) {
+    return Resources::Load<AudioClip>(name, [](std::string_view n) -> std::unique_ptr<AudioClip> {
+        std::string error;
+        auto clip = ReadWav(Resources::PathOf(std::string(n) + ".wav"), error);
+        if (!clip) {
+            Log::Error("sound " + error);
+            return nullptr;
+        }
+        clip->name = std::string(n);
+        return std::make_unique<AudioClip>(std::move(*clip));
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void CheckImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        throw std::invalid_argument("texture " + name + ": " + std::to_string(rgba.size()) +
+                                    " bytes do not make a " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " RGBA image");
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height,
+                                             std::vector<uint8_t> rgba) {
+    CheckImage(name, width, height, rgba);
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_ = std::move(rgba);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Solid(std::string name, glm::vec4 color) {
+    auto texture = FromPixels(std::move(name), 1, 1,
+                              {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)});
+    texture->filter = TextureFilter::Nearest;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(std::string name, int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("render target " + name + ": size must be positive");
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->renderTarget_ = true;
+    texture->wrap = TextureWrap::Clamp;
+    texture->filter = TextureFilter::Linear;
+    return texture;
+}
+
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (renderTarget_)
+        throw std::logic_error("texture " + name_ + ": a render target has no pixels to set");
+    CheckImage(name_, width, height, rgba);
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++revision_;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A texture as the renderer sees it: either an RGBA image kept on the CPU (procedural art, UI
+// glyph pages) or a render target that cameras draw into and materials then sample (the
+// collection preview). The GPU copy is made by the back-end and refreshed when `revision` moves.
+
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+
+class Texture {
+public:
+    // An image of width × height RGBA pixels, rows from the top.
+    static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,
+                                               std::vector<uint8_t> rgba);
+    // One pixel of one colour (0..1 per channel), for default maps.
+    static std::shared_ptr<Texture> Solid(std::string name, glm::vec4 color);
+    // A render target of the given size in pixels, with a depth buffer.
+    static std::shared_ptr<Texture> RenderTarget(std::string name, int width, int height);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return renderTarget_; }
+    // RGBA8, width × height × 4 bytes; empty for render targets.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Replaces the image (same rules as FromPixels) and bumps the revision.
+    void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    uint64_t revision() const { return revision_; }
+
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Mipmapped;
+
+private:
+    Texture() = default;
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    bool renderTarget_ = false;
+    std::vector<uint8_t> pixels_;
+    uint64_t revision_ = 1;
+};
+
+}  // namespace engine

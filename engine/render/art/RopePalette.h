@@ -1,0 +1,31 @@
+#pragma once
+// The nine rope colours, in the order of the game's rope colour values (blue, cyan, green,
+// yellow, orange, pink, purple, red, dark green). They are chosen to stay apart for players with
+// colour-blindness: their lightness is spread from dark to light, and the pairs that still look
+// alike under red-green or blue-yellow colour-blindness wear different marks woven into the rope.
+
+#include <array>
+#include <glm/vec3.hpp>
+#include <string_view>
+
+namespace engine::art {
+
+enum class RopeMark {
+    None,
+    Bands,   // pale rings around the rope at even steps
+    Spiral,  // a dark thread winding the other way from the strands
+};
+
+struct RopeColorStyle {
+    std::string_view name;
+    glm::vec3 color;  // sRGB, 0..1
+    RopeMark mark;
+};
+
+inline constexpr size_t kRopeColorCount = 9;
+
+const std::array<RopeColorStyle, kRopeColorCount>& RopeColors();
+// The style of a colour value; values out of range read as the first colour.
+const RopeColorStyle& RopeColorAt(int index);
+
+}  // namespace engine::art

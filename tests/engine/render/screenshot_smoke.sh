@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The windowed game under a virtual X display draws the board and saves a screenshot, which must
+# have the window's size and show a picture. Skipped (exit 77) only when xvfb-run is missing.
+#
+#   screenshot_smoke.sh GAME PNG_CHECK OUTPUT_DIR
+set -euo pipefail
+game=$1
+check=$2
+out=$3
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "screenshot smoke test: xvfb-run is not installed, skipped"
+  exit 77
+fi
+mkdir -p "$out"
+rm -f "$out/board.png"
+# No sound card is needed: SDL's silent driver stands in for one.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$game" --data-dir "$out/data" --width 360 --height 780 --screenshot "$out/board.png" \
+    --screenshot-after 0.5
+"$check" "$out/board.png" 360 780
