@@ -1,10 +1,10 @@
-#include "engine/input/Selectable.h"
+#include "engine/input/TouchSelectable.h"
 
 #include "engine/core/ComponentRegistry.h"
 
 namespace engine {
 
-void Selectable::Select(const Finger& finger) {
+void TouchSelectable::Select(const Finger& finger) {
     if (!isActiveAndEnabled() || selected_)
         return;
     selected_ = true;
@@ -12,7 +12,7 @@ void Selectable::Select(const Finger& finger) {
     OnSelected.Fire(finger);
 }
 
-void Selectable::Deselect() {
+void TouchSelectable::Deselect() {
     if (!selected_)
         return;
     selected_ = false;
@@ -20,7 +20,7 @@ void Selectable::Deselect() {
 }
 
 namespace {
-const ComponentRegistration<Selectable> registration("Selectable");
+const ComponentRegistration<TouchSelectable> registration("TouchSelectable");
 }  // namespace
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Makes an object selectable with a finger: a finger that goes down on one of the object's
 // colliders (picked by FingerSelection) selects it, and lifting that finger deselects it.
-// Listeners hear both; a disabled Selectable cannot be selected, and disabling it while selected
+// Listeners hear both; a disabled TouchSelectable cannot be selected, and disabling it while selected
 // deselects it.
 
 #include "engine/core/Component.h"
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Selectable final : public Component {
+class TouchSelectable final : public Component {
 public:
     bool IsSelected() const { return selected_; }
     // The finger holding the selection; meaningful while IsSelected.
