@@ -20,6 +20,11 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+Transform::Transform(GameObject& owner) : owner_(owner) {}
+
+// Out of line: the children's destructor needs GameObject complete, which this header avoids.
+Transform::~Transform() = default;
+
 glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *

@@ -1,0 +1,66 @@
+#pragma once
+// The view contract. Every screen and popup is a view: a scene object made from a template, with
+// a controller (derived from BaseUIViewController<Refs>) and a references component beside it.
+//
+//   Show(model)  the first time: Initialize() (InitializeButtons, then InitializeTexts); then
+//                RegisterEvents() and the object is activated. Views that override Show call
+//                the base first, then refresh their content.
+//   Hide()       UnregisterEvents(), then the object is deactivated.
+// A view reacts to its buttons and to events only while it is shown.
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace VeskKit::UIView {
+
+// BaseUIViewController<> is the base every view shares (what the registry holds);
+// BaseUIViewController<Refs> is a view with its references component.
+template <class T = void>
+class BaseUIViewController;
+
+template <>
+class BaseUIViewController<void> : public engine::Component {
+public:
+    virtual void Show(const std::any& model) = 0;
+    virtual void Hide() = 0;
+};
+
+template <class T>
+class BaseUIViewController : public BaseUIViewController<> {
+public:
+    engine::Handle<T> _ViewRefs;
+    bool _isInitialized = false;
+
+    void Show(const std::any&) override {
+        if (!_isInitialized) {
+            _isInitialized = true;
+            Initialize();
+        }
+        RegisterEvents();
+        SetState(true);
+    }
+    void Hide() override {
+        UnregisterEvents();
+        SetState(false);
+    }
+
+    virtual void RegisterEvents() = 0;
+    virtual void UnregisterEvents() = 0;
+    virtual void InitializeTexts() = 0;
+    virtual void InitializeButtons() = 0;
+    virtual void Initialize() {
+        InitializeButtons();
+        InitializeTexts();
+    }
+
+protected:
+    T* Refs() const { return _ViewRefs.Get(); }
+    void SetState(bool active) { gameObject().SetActive(active); }
+    // Views call it after handling a button; the press feedback lives in the buttons themselves.
+    void PlayButtonImpact() {}
+};
+
+}  // namespace VeskKit::UIView
