@@ -7,7 +7,8 @@
 namespace VeskKit::Events::EventManager {
 
 // Which currency's balance changed; every coin and lives display listens.
-inline constinit Observable<Currency::Currency> OnUpdateCurrency{ObserverType::Parameter, "OnUpdateCurrency"};
+inline constinit Observable<Currency::Currency> OnUpdateCurrency{ObserverType::Parameter,
+                                                                 "OnUpdateCurrency"};
 
 inline void DoFireUpdateCurrencyEvent(Currency::Currency currency) {
     OnUpdateCurrency.Fire(currency);
