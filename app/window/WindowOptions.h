@@ -17,6 +17,7 @@ struct WindowOptions {
     std::optional<int> frameStats;    // measure this many frames, print their times, then quit
     std::string demo = "board";       // the board shown until levels are playable: board, heavy
     std::string background = "Dusk";  // Dusk, Mint, Sunset, Night
+    bool preview = false;             // show a rope preview rendered to a texture
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);

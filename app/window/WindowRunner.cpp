@@ -71,7 +71,7 @@ int RunWindow(const Options& options) {
     audio.OpenDevice();
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
-    BuildDemoBoard({w.demo == "heavy", w.background});
+    BuildDemoBoard({w.demo == "heavy", w.background, w.preview});
 
     int exitCode = 0;
     bool screenshotAsked = false;
