@@ -8,6 +8,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Run without a window or sound, on a virtual clock (60 frames per second)");
     cli.add_option("--frames", options.frames, "Quit after this many frames")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", options.script,
+                   "Run a scenario script, one command a line ('-' reads standard input), "
+                   "then quit");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Keep saved progress, settings and the log in this directory "
+                   "(default: $XDG_DATA_HOME/knotfall, else ~/.local/share/knotfall)");
+    cli.add_flag("--fresh-data", options.freshData,
+                 "Start without saved state: remove the saved progress and log kept in the data "
+                 "directory first");
     cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
     AddWindowOptions(cli, options.window);
     try {

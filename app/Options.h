@@ -9,7 +9,10 @@
 struct Options {
     bool headless = false;      // no window, no sound, a virtual clock
     std::optional<int> frames;  // run this many frames, then quit
+    std::string script;         // scenario script to run ("-" for standard input)
     std::string assetsDir;      // the assets folder (empty: ./assets)
+    std::string dataDir;        // saved state and the log (empty: the default place)
+    bool freshData = false;     // start without saved state
     WindowOptions window;       // the windowed game's own options
 };
 

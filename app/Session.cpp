@@ -1,28 +1,45 @@
 #include "app/Session.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include "app/Bootstrap.h"
 
+#include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/WallClock.h"
 
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-// Headless: the same loop on a virtual clock that moves one frame length per frame.
+// Headless: the same loop on a virtual clock that moves one frame length per frame. The wall
+// clock follows it from the moment the run starts, so timers run at game speed.
 int RunHeadless(const Options& options) {
     engine::VirtualClock clock;
-    engine::Engine engine(clock);
-    const int frames = options.frames.value_or(0);
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
-        clock.Advance(kHeadlessFrame);
-        engine.Tick();
+    engine::WallClock::FollowClock(
+        clock, engine::DateTime::FromSystemTime(std::chrono::system_clock::now()));
+    int exitCode = 0;
+    {
+        engine::Engine engine(clock);
+        InstallGameServices(engine);
+        if (!options.script.empty()) {
+            exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
+        } else {
+            const int frames = options.frames.value_or(0);
+            for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+                clock.Advance(kHeadlessFrame);
+                engine.Tick();
+            }
+        }
     }
-    return 0;
+    engine::WallClock::FollowSystemTime();
+    return exitCode;
 }
 
 }  // namespace
@@ -31,7 +48,17 @@ int RunSession(const Options& options) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? std::filesystem::path("assets")
                                    : std::filesystem::path(options.assetsDir));
-    if (!options.headless)
-        return RunWindow(options);
-    return RunHeadless(options);
+    engine::PlatformOptions platformOptions;
+    if (!options.dataDir.empty())
+        platformOptions.dataDirectory = options.dataDir;
+    platformOptions.freshData = options.freshData;
+    platformOptions.headless = options.headless;
+    std::string error;
+    // Kept for the whole run: going out of scope saves the preferences and closes the log.
+    const auto platform = engine::PlatformServices::Start(platformOptions, error);
+    if (!platform) {
+        engine::Log::Error(error);
+        return 1;
+    }
+    return options.headless ? RunHeadless(options) : RunWindow(options);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Bootstrap.h"
 #include "app/window/DemoBoard.h"
 #include "app/window/PausableClock.h"
 #include "engine/audio/AudioSystem.h"
@@ -43,7 +44,7 @@ int RunWindow(const Options& options) {
     PausableClock clock;
     engine::Engine engine(clock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
-    engine.System<engine::RawInput>();
+    InstallGameServices(engine);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
     engine::AudioSystem& audio = engine.System<engine::AudioSystem>();
     engine::gl::GlRenderBackend* gl = nullptr;

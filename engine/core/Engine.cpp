@@ -55,6 +55,12 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
         [](const EngineSystem* a, const EngineSystem* b) { return a->Order() < b->Order(); });
 }
 
+template <class Phase>
+void Engine::ForEachSystem(Phase&& phase) {
+    phaseSystems_ = systemOrder_;
+    for (EngineSystem* system : phaseSystems_) phase(*system);
+}
+
 void Engine::Tick() {
     const double now = clock_.Now();
     const double realDelta = std::clamp(now - lastClock_, 0.0, double{time_.maximumDeltaTime});
@@ -64,7 +70,7 @@ void Engine::Tick() {
     time_.unscaledDeltaTime = static_cast<float>(realDelta);
     time_.deltaTime = static_cast<float>(realDelta * time_.timeScale);
 
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Input();
+    ForEachSystem([](EngineSystem& s) { s.Input(); });
 
     time_.time += time_.deltaTime;
     int steps = 0;
@@ -80,24 +86,23 @@ void Engine::Tick() {
     RunPendingStarts();
     ForEachEnabled([](Component& c) { c.Update(); });
     routines_->AfterFrame();
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Frame();
+    ForEachSystem([](EngineSystem& s) { s.Frame(); });
     ForEachEnabled([](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateFrame();
+    ForEachSystem([](EngineSystem& s) { s.LateFrame(); });
 
     FlushDestroyed();
     scenes_->EndOfFrame();
     FlushDestroyed();
 
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
 }
 
 void Engine::RunFixedStep() {
     time_.inFixedStep = true;
     RunPendingStarts();
     ForEachEnabled([](Component& c) { c.FixedUpdate(); });
-    for (size_t i = 0; i < systemOrder_.size(); ++i) {
-        systemOrder_[i]->FixedStep(time_.fixedDeltaTime);
-    }
+    const float step = time_.fixedDeltaTime;
+    ForEachSystem([step](EngineSystem& s) { s.FixedStep(step); });
     time_.inFixedStep = false;
     routines_->AfterFixedStep();
 }

@@ -96,6 +96,10 @@ private:
     friend void Destroy(Component*);
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    // Calls `phase` on every system. A system created during a phase joins from the next one, so
+    // the walk never sees the order change under it.
+    template <class Phase>
+    void ForEachSystem(Phase&& phase);
     void RunFixedStep();
     void RunPendingStarts();
     template <class Call>
@@ -127,7 +131,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-    std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> systemOrder_;   // by Order(), then creation
+    std::vector<EngineSystem*> phaseSystems_;  // the order as it stood when the phase began
 };
 
 }  // namespace engine

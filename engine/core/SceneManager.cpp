@@ -112,15 +112,6 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     persistent_->AddRoot(from->TakeRoot(object));
 }
 
-int SceneManager::AddSceneUnloaded(UnloadedListener listener) {
-    unloadedListeners_.emplace_back(nextToken_, std::move(listener));
-    return nextToken_++;
-}
-
-void SceneManager::RemoveSceneUnloaded(int token) {
-    std::erase_if(unloadedListeners_, [token](const auto& l) { return l.first == token; });
-}
-
 GameObject* SceneManager::Find(std::string_view path) const {
     for (const auto& scene : loaded_) {
         if (GameObject* found = scene->Find(path))
@@ -176,8 +167,7 @@ void SceneManager::Unload(Scene& scene) {
     loaded_.erase(it);
     if (active_ == &scene)
         active_ = loaded_.empty() ? nullptr : loaded_.front().get();
-    auto listeners = unloadedListeners_;
-    for (auto& [token, listener] : listeners) listener(*owned);
+    sceneUnloaded_.Fire(*owned);
 }
 
 void SceneManager::UnloadAll() {

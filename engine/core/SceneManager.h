@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -54,8 +55,10 @@ public:
     Scene& persistentScene() { return *persistent_; }
 
     // The scene-unloaded notification. Returns a token for RemoveSceneUnloaded.
-    int AddSceneUnloaded(UnloadedListener listener);
-    void RemoveSceneUnloaded(int token);
+    int AddSceneUnloaded(UnloadedListener listener) {
+        return sceneUnloaded_.Add(std::move(listener));
+    }
+    void RemoveSceneUnloaded(int token) { sceneUnloaded_.Remove(token); }
 
     // The first object in any loaded scene (persistent included) with this path from a root.
     GameObject* Find(std::string_view path) const;
@@ -98,8 +101,7 @@ private:
     Scene* building_ = nullptr;
     std::vector<Operation> queued_;
     std::vector<std::function<void()>> completions_;
-    std::vector<std::pair<int, UnloadedListener>> unloadedListeners_;
-    int nextToken_ = 1;
+    Signal<Scene&> sceneUnloaded_;
 };
 
 }  // namespace engine

@@ -10,12 +10,6 @@
 namespace engine {
 namespace {
 
-glm::quat FromEulerDegrees(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f)
@@ -24,12 +18,19 @@ float Wrap360(float degrees) {
     return wrapped > 359.9999f ? 0.0f : wrapped;
 }
 
-// Inverse of FromEulerDegrees. With R = Ry * Rx * Rz, row 1 column 2 of R is -sin(x); glm
-// matrices are indexed [column][row].
-glm::vec3 ToEulerDegrees(const glm::quat& q) {
-    const glm::mat3 m = glm::mat3_cast(q);
+}  // namespace
+
+glm::quat Transform::EulerToQuaternion(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+// With R = Ry * Rx * Rz, row 1 column 2 of R is -sin(x); glm matrices are indexed [column][row].
+glm::vec3 Transform::QuaternionToEuler(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(rotation);
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
+    const float x = std::asin(sx);
     float y;
     float z;
     if (std::abs(sx) < 0.99999f) {
@@ -43,14 +44,12 @@ glm::vec3 ToEulerDegrees(const glm::quat& q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-}  // namespace
-
 glm::vec3 Transform::LocalEulerAngles() const {
-    return ToEulerDegrees(localRotation_);
+    return QuaternionToEuler(localRotation_);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = FromEulerDegrees(degrees);
+    localRotation_ = EulerToQuaternion(degrees);
 }
 
 glm::vec3 Transform::Position() const {
@@ -71,11 +70,11 @@ void Transform::SetRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::EulerAngles() const {
-    return ToEulerDegrees(Rotation());
+    return QuaternionToEuler(Rotation());
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
-    SetRotation(FromEulerDegrees(degrees));
+    SetRotation(EulerToQuaternion(degrees));
 }
 
 glm::vec3 Transform::LossyScale() const {

@@ -32,7 +32,9 @@ public:
     const glm::vec3& LocalScale() const { return localScale_; }
     void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
     // Euler angles in degrees, applied as Z, then X, then Y (yaw last), the usual order for a
-    // y-up world.
+    // y-up world. Read back, each angle is in [0, 360).
+    static glm::quat EulerToQuaternion(const glm::vec3& degrees);
+    static glm::vec3 QuaternionToEuler(const glm::quat& rotation);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 

@@ -16,5 +16,6 @@ rm -f "$out/board.png"
 # No sound card is needed: SDL's silent driver stands in for one.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$game" --width 360 --height 780 --screenshot "$out/board.png" --screenshot-after 0.5
+  "$game" --data-dir "$out/data" --width 360 --height 780 --screenshot "$out/board.png" \
+    --screenshot-after 0.5
 "$check" "$out/board.png" 360 780

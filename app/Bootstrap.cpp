@@ -1,0 +1,14 @@
+#include "app/Bootstrap.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/RawInput.h"
+#include "engine/input/TouchInput.h"
+#include "engine/platform/PreferencesAutosave.h"
+#include "engine/tween/TweenManager.h"
+
+void InstallGameServices(engine::Engine& engine) {
+    engine.System<engine::RawInput>();
+    engine.System<engine::TouchInput>();
+    engine.System<engine::TweenManager>();
+    engine.System<engine::PreferencesAutosave>();
+}

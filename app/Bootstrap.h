@@ -1,0 +1,10 @@
+#pragma once
+// What every run of the game needs in its engine before the first frame, whichever way it runs.
+
+namespace engine {
+class Engine;
+}
+
+// The services the loop must drive from the first frame (saving progress, tweens, fingers),
+// made up front so none is created halfway through a frame.
+void InstallGameServices(engine::Engine& engine);

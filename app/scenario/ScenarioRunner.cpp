@@ -1,0 +1,81 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+class HeadlessContext final : public engine::ScenarioContext {
+public:
+    HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds)
+        : engine_(engine), clock_(clock), frameSeconds_(frameSeconds) {}
+
+    void RunFrames(int frames) override {
+        for (int i = 0; i < frames; ++i) {
+            clock_.Advance(frameSeconds_);
+            engine_.Tick();
+        }
+    }
+    // Whole frames: a wait ends on the first frame at or after the time asked for.
+    void RunSeconds(double seconds) override {
+        const double end = clock_.Now() + seconds - 1e-9;
+        while (clock_.Now() < end) RunFrames(1);
+    }
+    void Print(const std::string& line) override {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+private:
+    engine::Engine& engine_;
+    engine::VirtualClock& clock_;
+    double frameSeconds_;
+};
+
+}  // namespace
+
+int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
+                double frameSeconds) {
+    HeadlessContext context(engine, clock, frameSeconds);
+    for (const ScenarioLine& line : script.lines) {
+        const std::string where = script.name + ":" + std::to_string(line.number) + ": ";
+        const engine::ScenarioCommand* command = engine::ScenarioCommands::Find(line.words[0]);
+        if (!command) {
+            std::fprintf(stderr, "%sunknown command '%s'\n", where.c_str(), line.words[0].c_str());
+            return 1;
+        }
+        const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
+        if (auto error = command->run(context, args)) {
+            std::fprintf(stderr, "%s%s: %s\n", where.c_str(), line.text.c_str(), error->c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::VirtualClock& clock,
+                    double frameSeconds) {
+    std::string error;
+    std::optional<ScenarioScript> script;
+    if (path == "-") {
+        script = ParseScenario(std::cin, "<stdin>", error);
+    } else {
+        std::ifstream in(path);
+        if (!in) {
+            std::fprintf(stderr, "cannot read scenario script %s\n", path.c_str());
+            return 2;
+        }
+        script = ParseScenario(in, path, error);
+    }
+    if (!script) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    return RunScenario(*script, engine, clock, frameSeconds);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a scenario script against a headless engine: each line's command in turn; the first failed
+// command or expectation stops the run with a message naming the line.
+
+#include <string>
+
+#include "app/scenario/ScenarioScript.h"
+
+namespace engine {
+class Engine;
+class VirtualClock;
+}  // namespace engine
+
+// Returns the process exit code: 0 when every line succeeded, 1 otherwise.
+int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
+                double frameSeconds);
+
+// Reads and runs the script at `path` ("-": standard input). 2 when it cannot be read or parsed.
+int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::VirtualClock& clock,
+                    double frameSeconds);

@@ -1,0 +1,109 @@
+// The scenario commands and state that belong to the engine core: frames, waits, the dump and
+// expectations, and the frame, time and scene keys of the state.
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/automation/StateDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+std::optional<double> ParseNumber(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The expected value as written: JSON when it parses as JSON (numbers, true, false, null,
+// "quoted", [..]), otherwise the bare word as a text.
+json ParseExpected(const std::string& text) {
+    json parsed = json::parse(text, nullptr, false);
+    return parsed.is_discarded() ? json(text) : parsed;
+}
+
+bool Matches(const json& actual, const json& expected) {
+    if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>();
+        const double e = expected.get<double>();
+        return std::abs(a - e) <= 1e-6 * std::max(1.0, std::abs(e));
+    }
+    return actual == expected;
+}
+
+const ScenarioCommandRegistration frames(
+    {"frames", "frames N",
+     [](ScenarioContext& context,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         const auto n = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+         if (!n || *n < 0 || *n != std::floor(*n))
+             return "expected a whole number of frames";
+         context.RunFrames(static_cast<int>(*n));
+         return std::nullopt;
+     }});
+
+const ScenarioCommandRegistration wait(
+    {"wait", "wait SECONDS",
+     [](ScenarioContext& context,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         const auto s = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+         if (!s || *s < 0)
+             return "expected a number of seconds, 0 or more";
+         context.RunSeconds(*s);
+         return std::nullopt;
+     }});
+
+const ScenarioCommandRegistration dump(
+    {"dump", "dump",
+     [](ScenarioContext& context,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (!args.empty())
+             return "dump takes no arguments";
+         context.Print(StateDump::Capture().dump());
+         return std::nullopt;
+     }});
+
+const ScenarioCommandRegistration expect(
+    {"expect", "expect PATH VALUE",
+     [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 2)
+             return "expected a path and a value";
+         const json state = StateDump::Capture();
+         const json* actual = FindAtPath(state, args[0]);
+         if (!actual)
+             return "no value at " + args[0];
+         const json expected = ParseExpected(args[1]);
+         if (!Matches(*actual, expected)) {
+             return args[0] + " is " + actual->dump() + ", expected " + expected.dump();
+         }
+         return std::nullopt;
+     }});
+
+const bool coreState = [] {
+    StateDump::AddSection("core", [](json& state) {
+        Engine& engine = Engine::Current();
+        state["frame"] = engine.time().frameCount;
+        state["time"] = engine.time().unscaledTime;
+        json scenes = json::array();
+        SceneManager& manager = engine.scenes();
+        for (size_t i = 0; i < manager.sceneCount(); ++i)
+            scenes.push_back(manager.GetSceneAt(i).name());
+        state["scenes"] = scenes;
+        Scene* active = manager.GetActiveScene();
+        state["activeScene"] = active ? json(active->name()) : json();
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+// The scenario commands and state of the platform services: moving the wall clock (lives and
+// free-coins timers) and switching the network off and on.
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/automation/StateDump.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/WallClock.h"
+
+namespace engine {
+namespace {
+
+// "+3600", "-60", "1.5": a finite number of seconds with an optional sign.
+std::optional<double> ParseSeconds(std::string text) {
+    if (!text.empty() && text.front() == '+')
+        text.erase(0, 1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const ScenarioCommandRegistration clock(
+    {"clock", "clock +SECONDS",
+     [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+         const auto seconds = args.size() == 1 ? ParseSeconds(args[0]) : std::nullopt;
+         if (!seconds)
+             return "expected a number of seconds to move the wall clock by, e.g. +3600";
+         WallClock::Advance(*seconds);
+         return std::nullopt;
+     }});
+
+const ScenarioCommandRegistration net(
+    {"net", "net online|offline",
+     [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 1 || (args[0] != "online" && args[0] != "offline")) {
+             return "expected online or offline";
+         }
+         Network::SetOverride(args[0] == "online");
+         return std::nullopt;
+     }});
+
+const bool platformState = [] {
+    StateDump::AddSection("platform", [](nlohmann::json& state) {
+        state["clockOffset"] = WallClock::OffsetSeconds();
+        state["online"] = Network::Reachability() != NetworkReachability::NotReachable;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine
