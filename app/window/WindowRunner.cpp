@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/RawInput.h"
+#include "engine/input/RawInputFingers.h"
+#include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRumble.h"
 #include "engine/platform/WindowSystem.h"
@@ -70,6 +72,10 @@ int RunWindow(const Options& options) {
         audio.SetPaused(!focused);
     };
     audio.OpenDevice();
+    // Mouse and touch reach the touch-input layer through the raw input the window fills.
+    engine::RawInputFingers fingers(engine.System<engine::RawInput>());
+    engine::TouchInput& touch = engine.System<engine::TouchInput>();
+    touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     BuildDemoBoard({w.demo == "heavy", w.background, w.preview});
@@ -101,6 +107,7 @@ int RunWindow(const Options& options) {
             });
         }
     }
+    touch.RemoveSource(fingers);
     engine::Haptics::SetBackend(std::move(previousHaptics));
     return exitCode;
 }
