@@ -8,7 +8,6 @@
 
 #include "app/Bootstrap.h"
 #include "app/window/DemoBoard.h"
-#include "app/window/PausableClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRumble.h"
+#include "engine/platform/WindowClock.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -43,7 +43,7 @@ void PrintFrameStats(std::vector<double> milliseconds) {
 
 int RunWindow(const Options& options) {
     const WindowOptions& w = options.window;
-    PausableClock clock;
+    engine::WindowClock clock;
     engine::Engine engine(clock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
     InstallGameServices(engine);
@@ -72,6 +72,7 @@ int RunWindow(const Options& options) {
         audio.SetPaused(!focused);
     };
     audio.OpenDevice();
+    engine::Log::Info(audio.Describe());
     // Mouse and touch reach the touch-input layer through the raw input the window fills.
     engine::RawInputFingers fingers(engine.System<engine::RawInput>());
     engine::TouchInput& touch = engine.System<engine::TouchInput>();

@@ -70,6 +70,11 @@ TEST_F(EffectsTest, PoolReusesAFinishedEffectAndMakesMoreOnlyWhenAllAreBusy) {
     EXPECT_TRUE(&again == &first || &again == &second);
     EXPECT_EQ(again.GetComponent<ParticleEmitter>()->particles().size(), 10u);
 
+    // Releasing frees an effect at once, particles and all.
+    pool.Release(again);
+    EXPECT_EQ(pool.activeCount(), 0u);
+    EXPECT_TRUE(again.GetComponent<ParticleEmitter>()->particles().empty());
+
     // Someone else destroying a pooled effect just takes it out of the pool.
     engine::Destroy(&again);
     RunFrames(1);
