@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Bootstrap.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+constexpr double kScriptFrame = 1.0 / 60.0;
 // Frames run before timing starts: shader compiles and first uploads are not what is measured.
 constexpr int kWarmUpFrames = 30;
 
@@ -43,8 +45,12 @@ void PrintFrameStats(std::vector<double> milliseconds) {
 
 int RunWindow(const Options& options) {
     const WindowOptions& w = options.window;
-    engine::WindowClock clock;
-    engine::Engine engine(clock);
+    // A script drives the window on a virtual clock, frame by frame as headless, so that what it
+    // checks does not depend on how fast this machine draws.
+    engine::WindowClock windowClock;
+    engine::VirtualClock scriptClock;
+    const bool scripted = !options.script.empty();
+    engine::Engine engine(scripted ? static_cast<engine::Clock&>(scriptClock) : windowClock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
     InstallGameServices(engine);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
@@ -67,8 +73,8 @@ int RunWindow(const Options& options) {
         gl->SetWindowSize(width, height);
     };
     // In the background the game stands still and is silent, as on a phone.
-    windows.onFocusChanged = [&clock, &audio](bool focused) {
-        clock.SetPaused(!focused);
+    windows.onFocusChanged = [&windowClock, &audio](bool focused) {
+        windowClock.SetPaused(!focused);
         audio.SetPaused(!focused);
     };
     audio.OpenDevice();
@@ -82,9 +88,11 @@ int RunWindow(const Options& options) {
     BuildDemoBoard({w.demo == "heavy", w.background, w.preview});
 
     int exitCode = 0;
+    if (scripted)
+        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
-    while (!engine.QuitRequested()) {
+    while (!scripted && !engine.QuitRequested()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick();
         const double ms =
