@@ -13,10 +13,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "engine/render/art/Bursts.h"
+#include "engine/render/art/RopePalette.h"
 #include "engine/render/art/Shapes.h"
 
 using engine::art::ArtLibrary;
@@ -250,5 +253,17 @@ engine::GameObject& BuildDemoBoard(const DemoBoardSettings& settings) {
     lightObject.transform().SetLocalEulerAngles({55.0f, 160.0f, 0.0f});
     if (settings.preview)
         BuildPreview(board);
+    if (settings.bursts) {
+        engine::GameObject& confetti = engine::GameObject::Create("Confetti", &board);
+        confetti.transform().SetLocalPosition({0.0f, 0.5f, -2.5f});
+        auto& thrown = confetti.AddComponent<engine::ParticleEmitter>();
+        thrown.burst = engine::art::ConfettiBurst();
+        thrown.Play();
+        engine::GameObject& untangle = engine::GameObject::Create("Untangle Burst", &board);
+        untangle.transform().SetLocalPosition({1.0f, 0.4f, 2.0f});
+        auto& sparks = untangle.AddComponent<engine::ParticleEmitter>();
+        sparks.burst = engine::art::UntangleBurst(engine::art::RopeColorAt(6).color);
+        sparks.Play();
+    }
     return root;
 }

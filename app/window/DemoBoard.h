@@ -16,6 +16,8 @@ struct DemoBoardSettings {
     std::string background = "Dusk";
     // A rope preview drawn into a render target on its own layer and shown in a corner.
     bool preview = false;
+    // The win confetti and an untangle burst, thrown as the board appears.
+    bool bursts = false;
 };
 
 // Builds the board in the active scene and returns its root.

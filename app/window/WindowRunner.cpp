@@ -85,7 +85,7 @@ int RunWindow(const Options& options) {
     touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
-    BuildDemoBoard({w.demo == "heavy", w.background, w.preview});
+    BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;
     if (scripted)
