@@ -6,13 +6,20 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "engine/render/art/Bursts.h"
+#include "engine/render/art/RopePalette.h"
 #include "engine/render/art/Shapes.h"
 
 using engine::art::ArtLibrary;
@@ -69,6 +76,55 @@ engine::GameObject& Piece(const std::string& name, engine::Transform& parent,
     for (const std::string& m : materials) list.push_back(ArtLibrary::GetMaterial(m));
     renderer.SetSharedMaterials(std::move(list));
     return object;
+}
+
+// Shows a render target in a corner of the screen, as the collection screen shows its preview.
+class PreviewInset final : public engine::Component {
+public:
+    std::shared_ptr<engine::Texture> target;
+
+    void LateUpdate() override {
+        const float size = static_cast<float>(engine::Screen::width()) * 0.3f;
+        const glm::vec2 corner(static_cast<float>(engine::Screen::width()) - size - 12.0f, 12.0f);
+        auto& overlay = engine::Engine::Current().System<engine::RenderSystem>().overlay();
+        overlay.AddRect(corner - glm::vec2(3.0f), glm::vec2(size + 6.0f), {1, 1, 1, 0.8f});
+        overlay.AddRect(corner, glm::vec2(size), {1, 1, 1, 1}, target);
+    }
+};
+
+// A rope between two pins on the preview layer, far from the board, seen by its own camera into
+// a render target.
+void BuildPreview(engine::Transform& parent) {
+    constexpr int kPreviewLayer = 10;
+    const glm::vec3 origin(40.0f, 0.0f, 0.0f);
+    engine::GameObject& preview = engine::GameObject::Create("Preview", &parent);
+    std::vector<engine::GameObject*> parts;
+    for (float x : {-0.8f, 0.8f})
+        parts.push_back(&Piece("Pin", preview.transform(), "Pin/Crystal", {"Pin/Orange", "PinTrim"},
+                               origin + glm::vec3(x, 0.0f, 0.0f)));
+    auto mesh = std::make_shared<engine::MeshData>();
+    SwayingRope::Build(
+        {origin + glm::vec3(-0.8f, kPinTop, 0.0f), origin + glm::vec3(0.0f, 0.2f, -0.3f),
+         origin + glm::vec3(0.8f, kPinTop, 0.0f)},
+        *mesh);
+    engine::GameObject& rope = engine::GameObject::Create("Preview Rope", &preview.transform());
+    auto& renderer = rope.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.SetSharedMaterial(ArtLibrary::GetMaterial("Rope/Glowing/Orange"));
+    parts.push_back(&rope);
+    for (engine::GameObject* part : parts) part->SetLayer(kPreviewLayer);
+
+    engine::GameObject& cameraObject =
+        engine::GameObject::Create("Preview Camera", &preview.transform());
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.cullingMask = engine::Camera::LayerBit(kPreviewLayer);
+    camera.targetTexture = engine::Texture::RenderTarget("Preview", 256, 256);
+    camera.backgroundColor = {0.93f, 0.90f, 0.98f, 1.0f};
+    camera.fieldOfView = 36.0f;
+    const glm::vec3 direction = glm::normalize(glm::vec3(0.0f, -0.8f, 1.0f));
+    cameraObject.transform().SetPosition(origin + glm::vec3(0.0f, 0.2f, 0.0f) - direction * 4.0f);
+    cameraObject.transform().SetRotation(glm::quatLookAtLH(direction, glm::vec3(0, 1, 0)));
+    preview.AddComponent<PreviewInset>().target = camera.targetTexture;
 }
 
 glm::vec3 OnBoard(glm::vec2 slot, float y) {
@@ -180,6 +236,7 @@ engine::GameObject& BuildDemoBoard(const DemoBoardSettings& settings) {
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = 60.0f;
+    camera.cullingMask = engine::Camera::kEverything & ~engine::Camera::LayerBit(10);
     camera.backgroundTexture = ArtLibrary::GetTexture("Background/" + settings.background);
     const float tilt = glm::radians(65.0f);
     const float distance = settings.heavy ? 13.0f : 9.0f;
@@ -194,5 +251,19 @@ engine::GameObject& BuildDemoBoard(const DemoBoardSettings& settings) {
     // From above, behind and to the left: shadows fall towards the player and to the right,
     // where the camera sees them beside the ropes instead of hidden under them.
     lightObject.transform().SetLocalEulerAngles({55.0f, 160.0f, 0.0f});
+    if (settings.preview)
+        BuildPreview(board);
+    if (settings.bursts) {
+        engine::GameObject& confetti = engine::GameObject::Create("Confetti", &board);
+        confetti.transform().SetLocalPosition({0.0f, 0.5f, -2.5f});
+        auto& thrown = confetti.AddComponent<engine::ParticleEmitter>();
+        thrown.burst = engine::art::ConfettiBurst();
+        thrown.Play();
+        engine::GameObject& untangle = engine::GameObject::Create("Untangle Burst", &board);
+        untangle.transform().SetLocalPosition({1.0f, 0.4f, 2.0f});
+        auto& sparks = untangle.AddComponent<engine::ParticleEmitter>();
+        sparks.burst = engine::art::UntangleBurst(engine::art::RopeColorAt(6).color);
+        sparks.Play();
+    }
     return root;
 }

@@ -21,4 +21,8 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
         ->check(CLI::IsMember({"board", "heavy"}));
     cli.add_option("--background", options.background, "Background: Dusk, Mint, Sunset or Night")
         ->check(CLI::IsMember({"Dusk", "Mint", "Sunset", "Night"}));
+    cli.add_flag("--bursts", options.bursts,
+                 "Throw the win confetti and an untangle burst as the board appears");
+    cli.add_flag("--preview", options.preview,
+                 "Show a rope preview rendered to a texture in a corner, as the collection does");
 }

@@ -17,6 +17,8 @@ struct WindowOptions {
     std::optional<int> frameStats;    // measure this many frames, print their times, then quit
     std::string demo = "board";       // the board shown until levels are playable: board, heavy
     std::string background = "Dusk";  // Dusk, Mint, Sunset, Night
+    bool preview = false;             // show a rope preview rendered to a texture
+    bool bursts = false;              // throw the win confetti and an untangle burst at the start
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);

@@ -7,20 +7,24 @@
 #include <vector>
 
 #include "app/Bootstrap.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "app/window/DemoBoard.h"
-#include "app/window/PausableClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/RawInput.h"
+#include "engine/input/RawInputFingers.h"
+#include "engine/input/TouchInput.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/HapticsRumble.h"
+#include "engine/platform/WindowClock.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
 namespace {
 
+constexpr double kScriptFrame = 1.0 / 60.0;
 // Frames run before timing starts: shader compiles and first uploads are not what is measured.
 constexpr int kWarmUpFrames = 30;
 
@@ -41,8 +45,12 @@ void PrintFrameStats(std::vector<double> milliseconds) {
 
 int RunWindow(const Options& options) {
     const WindowOptions& w = options.window;
-    PausableClock clock;
-    engine::Engine engine(clock);
+    // A script drives the window on a virtual clock, frame by frame as headless, so that what it
+    // checks does not depend on how fast this machine draws.
+    engine::WindowClock windowClock;
+    engine::VirtualClock scriptClock;
+    const bool scripted = !options.script.empty();
+    engine::Engine engine(scripted ? static_cast<engine::Clock&>(scriptClock) : windowClock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
     InstallGameServices(engine);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
@@ -65,19 +73,26 @@ int RunWindow(const Options& options) {
         gl->SetWindowSize(width, height);
     };
     // In the background the game stands still and is silent, as on a phone.
-    windows.onFocusChanged = [&clock, &audio](bool focused) {
-        clock.SetPaused(!focused);
+    windows.onFocusChanged = [&windowClock, &audio](bool focused) {
+        windowClock.SetPaused(!focused);
         audio.SetPaused(!focused);
     };
     audio.OpenDevice();
+    engine::Log::Info(audio.Describe());
+    // Mouse and touch reach the touch-input layer through the raw input the window fills.
+    engine::RawInputFingers fingers(engine.System<engine::RawInput>());
+    engine::TouchInput& touch = engine.System<engine::TouchInput>();
+    touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
-    BuildDemoBoard({w.demo == "heavy", w.background});
+    BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;
+    if (scripted)
+        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
-    while (!engine.QuitRequested()) {
+    while (!scripted && !engine.QuitRequested()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick();
         const double ms =
@@ -101,6 +116,7 @@ int RunWindow(const Options& options) {
             });
         }
     }
+    touch.RemoveSource(fingers);
     engine::Haptics::SetBackend(std::move(previousHaptics));
     return exitCode;
 }

@@ -66,8 +66,4 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
-unsigned Window::id() const {
-    return SDL_GetWindowID(window_);
-}
-
 }  // namespace engine

@@ -31,7 +31,6 @@ public:
     // Shows what was drawn this frame.
     void Present();
     SDL_Window* handle() const { return window_; }
-    unsigned id() const;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -34,6 +34,7 @@ WindowSystem::~WindowSystem() = default;
 Window& WindowSystem::Open(const WindowSettings& settings) {
     window_ = std::make_unique<Window>(settings);
     RefreshSize();
+    engine_.System<WindowPresenter>();
     return *window_;
 }
 
@@ -158,9 +159,9 @@ void WindowSystem::HandleEvent(const SDL_Event& event, RawInput& input) {
     }
 }
 
-void WindowSystem::Render() {
-    if (window_)
-        window_->Present();
+void WindowPresenter::Render() {
+    if (Window* window = engine_.System<WindowSystem>().window())
+        window->Present();
 }
 
 }  // namespace engine

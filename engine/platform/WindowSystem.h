@@ -1,7 +1,7 @@
 #pragma once
 // Runs the window inside the engine loop: in the input phase it reads SDL's events (mouse,
 // touch, keys into RawInput; resizes into the screen size; focus changes; the close request, which
-// asks the engine to quit), and at the end of the render phase it shows the frame.
+// asks the engine to quit), and once everything has drawn, WindowPresenter shows the frame.
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ class RawInput;
 
 class WindowSystem final : public EngineSystem {
 public:
-    // Input: before RawInput applies what arrived. Render: after the renderer.
+    // Before RawInput applies what arrived.
     static constexpr int kOrder = -2000;
 
     explicit WindowSystem(Engine& engine) : engine_(engine) {}
@@ -35,7 +35,6 @@ public:
     std::function<void(int width, int height)> onResized;
 
     void Input() override;
-    void Render() override;
 
 private:
     void HandleEvent(const SDL_Event& event, RawInput& input);
@@ -47,6 +46,20 @@ private:
     bool focused_ = true;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
+};
+
+// Shows the window's frame: the last system of the render phase, after the renderer and anything
+// else that draws. Made by WindowSystem::Open.
+class WindowPresenter final : public EngineSystem {
+public:
+    static constexpr int kOrder = 1 << 20;
+
+    explicit WindowPresenter(Engine& engine) : engine_(engine) {}
+    int Order() const override { return kOrder; }
+    void Render() override;
+
+private:
+    Engine& engine_;
 };
 
 }  // namespace engine

@@ -29,12 +29,8 @@ public:
 // Draws nothing; the render system still keeps the last plan (RenderSystem::lastPlan()).
 class NullRenderBackend final : public RenderBackend {
 public:
-    void Draw(const FramePlan& /*plan*/) override { ++framesDrawn_; }
+    void Draw(const FramePlan& /*plan*/) override {}
     bool ReadScreen(Image& out, std::string& error) override;
-    int framesDrawn() const { return framesDrawn_; }
-
-private:
-    int framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -63,7 +63,6 @@ public:
     void Unregister(Light& light);
     void Register(MeshRenderer& renderer);
     void Unregister(MeshRenderer& renderer);
-    size_t rendererCount() const { return renderers_.size(); }
 
 private:
     struct CachedBounds {

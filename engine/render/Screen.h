@@ -12,7 +12,6 @@ public:
 
     static int width();
     static int height();
-    static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
     // Set by the window when it opens or is resized; sizes below 1 are taken as 1.
     static void SetSize(int width, int height);
 };

@@ -6,10 +6,6 @@
 namespace engine {
 namespace {
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 void CheckImage(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
@@ -28,13 +24,6 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
     texture->width_ = width;
     texture->height_ = height;
     texture->pixels_ = std::move(rgba);
-    return texture;
-}
-
-std::shared_ptr<Texture> Texture::Solid(std::string name, glm::vec4 color) {
-    auto texture = FromPixels(std::move(name), 1, 1,
-                              {ToByte(color.x), ToByte(color.y), ToByte(color.z), ToByte(color.w)});
-    texture->filter = TextureFilter::Nearest;
     return texture;
 }
 

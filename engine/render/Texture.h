@@ -4,7 +4,6 @@
 // collection preview). The GPU copy is made by the back-end and refreshed when `revision` moves.
 
 #include <cstdint>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +15,10 @@ enum class TextureFilter { Nearest, Linear, Mipmapped };
 
 class Texture {
 public:
-    // An image of width × height RGBA pixels, rows from the top.
+    // An image of width × height RGBA pixels, rows from the top. Throws std::invalid_argument
+    // when the bytes are not exactly that (a caller's mistake, not bad content).
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,
                                                std::vector<uint8_t> rgba);
-    // One pixel of one colour (0..1 per channel), for default maps.
-    static std::shared_ptr<Texture> Solid(std::string name, glm::vec4 color);
     // A render target of the given size in pixels, with a depth buffer.
     static std::shared_ptr<Texture> RenderTarget(std::string name, int width, int height);
 

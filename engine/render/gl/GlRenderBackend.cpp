@@ -121,6 +121,12 @@ struct OverlayProgram {
     }
 };
 
+bool SameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
 struct OverlayVertex {
     glm::vec2 position;
     glm::vec2 uv;
@@ -392,11 +398,7 @@ void GlState::DrawQuads(const std::vector<OverlayQuad>& quads, int targetWidth, 
         size_t end = i;
         vertices.clear();
         while (end < quads.size() && quads[end].texture == quads[i].texture &&
-               quads[end].clip.has_value() == quads[i].clip.has_value() &&
-               (!quads[i].clip ||
-                (quads[end].clip->x == quads[i].clip->x && quads[end].clip->y == quads[i].clip->y &&
-                 quads[end].clip->width == quads[i].clip->width &&
-                 quads[end].clip->height == quads[i].clip->height))) {
+               SameClip(quads[end].clip, quads[i].clip)) {
             const OverlayQuad& q = quads[end];
             for (int corner : {0, 1, 2, 0, 2, 3})
                 vertices.push_back({q.corners[corner], q.uvs[corner], q.color});

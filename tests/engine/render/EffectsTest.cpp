@@ -5,6 +5,8 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/art/ArtLibrary.h"
+#include "engine/render/art/Bursts.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -70,10 +72,45 @@ TEST_F(EffectsTest, PoolReusesAFinishedEffectAndMakesMoreOnlyWhenAllAreBusy) {
     EXPECT_TRUE(&again == &first || &again == &second);
     EXPECT_EQ(again.GetComponent<ParticleEmitter>()->particles().size(), 10u);
 
+    // Releasing frees an effect at once, particles and all.
+    pool.Release(again);
+    EXPECT_EQ(pool.activeCount(), 0u);
+    EXPECT_TRUE(again.GetComponent<ParticleEmitter>()->particles().empty());
+
     // Someone else destroying a pooled effect just takes it out of the pool.
     engine::Destroy(&again);
     RunFrames(1);
     EXPECT_EQ(pool.size(), 1u);
+}
+
+TEST_F(EffectsTest, ConfettiFallsBackDownAndTheUntangleBurstIsGoneInHalfASecond) {
+    GameObject& object = GameObject::Create("Effects");
+    auto& confetti = object.AddComponent<ParticleEmitter>();
+    confetti.Seed(3);
+    confetti.burst = engine::art::ConfettiBurst();
+    confetti.Play();
+    float highest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        for (const auto& p : confetti.particles())
+            highest = std::max(highest, p.position.y);
+    }
+    EXPECT_GT(highest, 1.0f);  // thrown up over the board
+    float lowest = 1e9f;
+    for (const auto& p : confetti.particles())
+        lowest = std::min(lowest, p.position.y);
+    EXPECT_LT(lowest, highest);  // and on the way down after a second
+    EXPECT_EQ(confetti.burst.colors.size(), 9u);
+    EXPECT_EQ(object.GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+              engine::art::ArtLibrary::GetMaterial("Effect/Confetti").get());
+
+    GameObject& other = GameObject::Create("Sparks");
+    auto& sparks = other.AddComponent<ParticleEmitter>();
+    sparks.burst = engine::art::UntangleBurst({1, 0, 0});
+    sparks.Play();
+    EXPECT_TRUE(sparks.isAlive());
+    RunSeconds(0.6);
+    EXPECT_FALSE(sparks.isAlive());
 }
 
 }  // namespace

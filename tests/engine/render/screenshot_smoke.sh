@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The windowed game under a virtual X display draws the board and saves a screenshot, which must
-# have the window's size and show a picture. Skipped (exit 77) only when xvfb-run is missing.
+# The windowed game under a virtual X display draws the board and saves a screenshot, from the
+# command line and from a scenario script; each must have the window's size and show a picture. Skipped (exit 77) only when xvfb-run is missing.
 #
 #   screenshot_smoke.sh GAME PNG_CHECK OUTPUT_DIR
 set -euo pipefail
@@ -19,3 +19,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$game" --data-dir "$out/data" --width 360 --height 780 --screenshot "$out/board.png" \
     --screenshot-after 0.5
 "$check" "$out/board.png" 360 780
+# The same through a scenario script in the window.
+rm -f "$out/script.png"
+printf 'frames 30\nscreenshot %s\n' "$out/script.png" |
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$game" --data-dir "$out/data" --width 360 --height 780 --script -
+"$check" "$out/script.png" 360 780
