@@ -1,5 +1,5 @@
 #pragma once
-// What UI components implement to hear fingers (UiInput.h routes them).
+// What UI components implement to hear fingers and the mouse (UiInput.h routes them).
 //
 // A finger that goes down on the UI hits the topmost raycast target under it. The press goes to
 // the nearest handler above that graphic (itself included) that takes presses; it hears down,
@@ -13,7 +13,7 @@
 namespace engine::ui {
 
 struct PointerEvent {
-    int finger = 0;            // the finger's index (Finger.h)
+    long long pointer = 0;     // the pointer (UiInput.h: mouse, touch or script)
     glm::vec2 position{0.0f};  // screen pixels, top-left origin, y down
     glm::vec2 delta{0.0f};     // since the previous event of this finger
     glm::vec2 pressPosition{0.0f};

@@ -121,14 +121,30 @@ glm::vec2 RectTransform::LocalToScreenPoint(glm::vec2 local) const {
     return {p.x, p.y};
 }
 
+namespace {
+// Only the plane of the element matters: the 2 × 2 part of its mapping.
+glm::mat2 Linear(const glm::mat4& m) {
+    return {glm::vec2(m[0]), glm::vec2(m[1])};
+}
+bool Invertible(const glm::mat2& m) {
+    return std::abs(glm::determinant(m)) >= 1e-12f;
+}
+}  // namespace
+
 glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screen) const {
-    // Only the plane of the element matters: invert the 2 × 2 part and the translation.
-    const glm::mat2 linear{glm::vec2(localToScreen_[0]), glm::vec2(localToScreen_[1])};
-    const float det = glm::determinant(linear);
-    if (std::abs(det) < 1e-12f)
+    const glm::mat2 linear = Linear(localToScreen_);
+    if (!Invertible(linear))
         return rect_.center();
-    const glm::vec2 origin(localToScreen_[3]);
-    return glm::inverse(linear) * (screen - origin);
+    return glm::inverse(linear) * (screen - glm::vec2(localToScreen_[3]));
+}
+
+glm::vec2 RectTransform::LocalToScreenVector(glm::vec2 local) const {
+    return Linear(localToScreen_) * local;
+}
+
+glm::vec2 RectTransform::ScreenToLocalVector(glm::vec2 screen) const {
+    const glm::mat2 linear = Linear(localToScreen_);
+    return Invertible(linear) ? glm::inverse(linear) * screen : glm::vec2(0.0f);
 }
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {

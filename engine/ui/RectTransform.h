@@ -94,6 +94,9 @@ public:
     glm::vec2 LocalToScreenPoint(glm::vec2 local) const;
     // The inverse mapping; for an element scaled to nothing, the rectangle's centre.
     glm::vec2 ScreenToLocalPoint(glm::vec2 screen) const;
+    // The same for a distance and direction (no translation); zero when scaled to nothing.
+    glm::vec2 LocalToScreenVector(glm::vec2 local) const;
+    glm::vec2 ScreenToLocalVector(glm::vec2 screen) const;
     // Corners in screen pixels: top-left, top-right, bottom-right, bottom-left.
     std::array<glm::vec2, 4> ScreenCorners() const;
     bool ContainsScreenPoint(glm::vec2 screen) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,8 +29,8 @@ bool Selectable::IsInteractable() const {
 SelectionState Selectable::state() const {
     if (!IsInteractable())
         return SelectionState::Disabled;
-    return pressFinger_ != kNoFinger && fingerOver_ ? SelectionState::Pressed
-                                                    : SelectionState::Normal;
+    return pressPointer_ != kNoPointer && pointerOver_ ? SelectionState::Pressed
+                                                       : SelectionState::Normal;
 }
 
 glm::vec4 Selectable::TargetTint() const {
@@ -44,29 +45,47 @@ glm::vec4 Selectable::TargetTint() const {
     return normalColor;
 }
 
+namespace {
+constexpr float kPressInSeconds = 0.06f;
+constexpr float kPressOutSeconds = 0.2f;
+}  // namespace
+
 void Selectable::SnapToState() {
+    pressTween_.Kill();
     tint_ = TargetTint();
-    drawScale_ = state() == SelectionState::Pressed ? pressedScale : 1.0f;
+    shownPressed_ = state() == SelectionState::Pressed;
+    drawScale_ = shownPressed_ ? pressedScale : 1.0f;
+}
+
+void Selectable::AnimatePress(bool pressed) {
+    shownPressed_ = pressed;
+    pressTween_.Kill();
+    pressTween_ = Tweens::Float(drawScale_, pressed ? pressedScale : 1.0f,
+                                pressed ? kPressInSeconds : kPressOutSeconds,
+                                [this](float s) { drawScale_ = s; })
+                      .SetEase(pressed ? Ease::OutQuad : Ease::OutBack)
+                      .SetUpdate(UpdateType::Real)
+                      .SetLink(*this);
 }
 
 void Selectable::OnPointerDown(const PointerEvent& e) {
-    if (!IsInteractable() || pressFinger_ != kNoFinger)
+    if (!IsInteractable() || pressPointer_ != kNoPointer)
         return;
-    pressFinger_ = e.finger;
-    fingerOver_ = true;
+    pressPointer_ = e.pointer;
+    pointerOver_ = true;
     onPointerDown.Fire();
 }
 
 void Selectable::OnPointerMove(const PointerEvent& e) {
-    if (IsPressedBy(e.finger))
-        fingerOver_ = e.overPressTarget;
+    if (IsPressedBy(e.pointer))
+        pointerOver_ = e.overPressTarget;
 }
 
 void Selectable::OnPointerUp(const PointerEvent& e) {
-    if (!IsPressedBy(e.finger))
+    if (!IsPressedBy(e.pointer))
         return;
-    pressFinger_ = kNoFinger;
-    fingerOver_ = false;
+    pressPointer_ = kNoPointer;
+    pointerOver_ = false;
     onPointerUp.Fire();
 }
 
@@ -76,8 +95,9 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     // A control hidden while held must not come back pressed.
-    pressFinger_ = kNoFinger;
-    fingerOver_ = false;
+    pressPointer_ = kNoPointer;
+    pointerOver_ = false;
+    SnapToState();
 }
 
 void Selectable::Update() {
@@ -91,7 +111,9 @@ void Selectable::Update() {
             tint_[i] += std::clamp(d, -step, step);
         }
     }
-    drawScale_ = state() == SelectionState::Pressed ? pressedScale : 1.0f;
+    const bool pressed = state() == SelectionState::Pressed;
+    if (pressed != shownPressed_)
+        AnimatePress(pressed);
 }
 
 void Selectable::ReadSelectableFields(const FieldReader& f) {

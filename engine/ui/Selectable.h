@@ -3,7 +3,8 @@
 // look in each state. The state's tint multiplies everything drawn in the control's subtree
 // (its background, its label, its icon), so a disabled button reads as disabled as a whole;
 // pressing scales the subtree's drawing down around the pivot for feedback, without changing
-// its layout or where fingers hit it.
+// its layout or where fingers hit it: quickly in, and back out with a small overshoot, in real
+// time so that a paused game still answers its buttons.
 //
 // A control is interactable when its own flag is set and no CanvasGroup above it says
 // otherwise. A non-interactable control still takes presses, so that they do not fall through
@@ -13,6 +14,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Signal.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -53,17 +55,21 @@ public:
     void ReadSelectableFields(const FieldReader& f);
 
 protected:
-    bool IsPressedBy(int finger) const { return pressFinger_ == finger; }
+    bool IsPressedBy(long long pointer) const { return pressPointer_ == pointer; }
 
 private:
     glm::vec4 TargetTint() const;
     void SnapToState();
+    // Starts the scale feedback towards the pressed or the released size.
+    void AnimatePress(bool pressed);
 
-    static constexpr int kNoFinger = -1000000;
-    int pressFinger_ = kNoFinger;
-    bool fingerOver_ = false;
+    static constexpr long long kNoPointer = -1000000;
+    long long pressPointer_ = kNoPointer;
+    bool pointerOver_ = false;
     glm::vec4 tint_{1.0f};
     float drawScale_ = 1.0f;
+    bool shownPressed_ = false;
+    Tween pressTween_;
 };
 
 }  // namespace engine::ui

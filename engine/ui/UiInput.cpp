@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/RawInput.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -33,6 +34,12 @@ bool TakesPress(const PointerHandler& h) {
 
 }  // namespace
 
+Component* UiInput::PressTargetAt(glm::vec2 point, GameObject*& hit) const {
+    Graphic* graphic = system_.Raycast(point);
+    hit = graphic ? &graphic->gameObject() : nullptr;
+    return hit ? FindOwner(*hit, TakesPress) : nullptr;
+}
+
 PointerHandler* UiInput::HandlerOf(const Handle<Component>& owner) {
     Component* c = owner.Get();
     return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
@@ -44,23 +51,37 @@ bool UiInput::OverOwner(const Handle<Component>& owner, glm::vec2 position) cons
     return rt && rt->ContainsScreenPoint(position);
 }
 
-void UiInput::Process(const std::vector<Finger>& fingers) {
-    for (const Finger& f : fingers) {
-        if (f.IsHover())
-            continue;
-        if (f.Down()) {
-            Down(f.index, f.screenPosition);
-        } else if (f.screenPosition != f.lastScreenPosition) {
-            Move(f.index, f.screenPosition);
+void UiInput::Process(const RawInput& input) {
+    const glm::vec2 pointer = input.pointerPosition();
+    if (input.GetButtonDown(PointerButton::Left))
+        Down(kMousePointer, pointer);
+    else if (input.GetButton(PointerButton::Left) || input.GetButtonUp(PointerButton::Left))
+        Move(kMousePointer, pointer);
+    if (input.GetButtonUp(PointerButton::Left))
+        Up(kMousePointer, pointer);
+    for (const TouchPoint& touch : input.touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                Down(touch.id, touch.position);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                Move(touch.id, touch.position);
+                break;
+            case TouchPhase::Ended:
+                Move(touch.id, touch.position);
+                Up(touch.id, touch.position);
+                break;
+            case TouchPhase::Canceled:
+                Cancel(touch.id, touch.position);
+                break;
         }
-        if (f.Up())
-            Up(f.index, f.screenPosition);
     }
 }
 
-void UiInput::Down(int finger, glm::vec2 position) {
-    if (presses_.count(finger))
-        Up(finger, position);
+void UiInput::Down(PointerId pointer, glm::vec2 position) {
+    if (presses_.count(pointer))
+        Up(pointer, position);
     Graphic* hit = system_.Raycast(position);
     if (!hit)
         return;
@@ -70,17 +91,17 @@ void UiInput::Down(int finger, glm::vec2 position) {
     const Canvas* canvas = hit->rectTransform().canvas();
     press.thresholdPixels = dragThreshold * (canvas ? canvas->scaleFactor() : 1.0f);
     press.pressOwner = FindOwner(hit->gameObject(), TakesPress);
-    presses_[finger] = press;
+    presses_[pointer] = press;
     if (PointerHandler* handler = HandlerOf(press.pressOwner))
-        handler->OnPointerDown({finger, position, glm::vec2(0.0f), position, true});
+        handler->OnPointerDown({pointer, position, glm::vec2(0.0f), position, true});
 }
 
-void UiInput::Move(int finger, glm::vec2 position) {
-    auto it = presses_.find(finger);
-    if (it == presses_.end())
+void UiInput::Move(PointerId pointer, glm::vec2 position) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end() || it->second.last == position)
         return;
     Press& press = it->second;
-    PointerEvent e{finger, position, position - press.last, press.start, false};
+    PointerEvent e{pointer, position, position - press.last, press.start, false};
     press.last = position;
     if (press.dragging) {
         if (PointerHandler* drag = HandlerOf(press.dragOwner))
@@ -112,13 +133,21 @@ void UiInput::Move(int finger, glm::vec2 position) {
     drag->OnDrag(e);
 }
 
-void UiInput::Up(int finger, glm::vec2 position) {
-    auto it = presses_.find(finger);
+void UiInput::Up(PointerId pointer, glm::vec2 position) {
+    End(pointer, position, true);
+}
+
+void UiInput::Cancel(PointerId pointer, glm::vec2 position) {
+    End(pointer, position, false);
+}
+
+void UiInput::End(PointerId pointer, glm::vec2 position, bool canClick) {
+    auto it = presses_.find(pointer);
     if (it == presses_.end())
         return;
     const Press press = it->second;
     presses_.erase(it);
-    PointerEvent e{finger, position, position - press.last, press.start,
+    PointerEvent e{pointer, position, position - press.last, press.start,
                    OverOwner(press.pressOwner, position)};
     if (press.dragging) {
         if (PointerHandler* drag = HandlerOf(press.dragOwner))
@@ -128,12 +157,11 @@ void UiInput::Up(int finger, glm::vec2 position) {
     if (!handler)
         return;
     handler->OnPointerUp(e);
-    if (!press.clickable)
+    if (!press.clickable || !canClick)
         return;
     // A click needs the finger to lift over the control that took the press.
-    Graphic* hit = system_.Raycast(position);
-    Component* under = hit ? FindOwner(hit->gameObject(), TakesPress) : nullptr;
-    if (under == press.pressOwner.Get()) {
+    GameObject* hit = nullptr;
+    if (PressTargetAt(position, hit) == press.pressOwner.Get()) {
         if (PointerHandler* still = HandlerOf(press.pressOwner))
             still->OnPointerClick(e);
     }

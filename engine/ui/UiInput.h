@@ -1,21 +1,23 @@
 #pragma once
-// Routes fingers to the UI's pointer handlers (PointerHandler.h says who gets what), against the
-// hit list of the last draw pass.
+// Routes pointers (the mouse button, touches, scripted taps) to the UI's pointer handlers
+// (PointerHandler.h says who gets what), against the hit list of the last draw pass.
 //
-// Each finger is followed from down to up on its own. A finger that goes down where no raycast
+// The UI reads the raw input, not the touch-input layer's fingers: the game switches fingers off
+// while a level ends, exactly when its screens must keep working.
+//
+// Each pointer is followed from down to up on its own. One that goes down where no raycast
 // target is drawn is not the UI's and is ignored until it lifts. The drag threshold is in canvas
 // units, so that it is the same distance on every screen.
 
 #include <glm/vec2.hpp>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/input/Finger.h"
 
 namespace engine {
 class Component;
 class GameObject;
+class RawInput;
 }  // namespace engine
 
 namespace engine::ui {
@@ -23,22 +25,31 @@ namespace engine::ui {
 class PointerHandler;
 class UiSystem;
 
+// Pointer identities: touches use their own ids (0 and up).
+using PointerId = long long;
+constexpr PointerId kMousePointer = -1;
+constexpr PointerId kScriptPointer = -2;
+
 class UiInput {
 public:
     static constexpr float kDefaultDragThreshold = 24.0f;  // canvas units
 
     explicit UiInput(UiSystem& system) : system_(system) {}
 
-    // This frame's fingers from the touch-input layer (the hover finger is not a press).
-    void Process(const std::vector<Finger>& fingers);
+    // This frame's left mouse button and touches (RawInput.h).
+    void Process(const RawInput& input);
 
-    // One finger's steps, for fingers that do not come through the touch-input layer.
-    void Down(int finger, glm::vec2 position);
-    void Move(int finger, glm::vec2 position);
-    void Up(int finger, glm::vec2 position);
+    // One pointer's steps. Cancel ends a press without a click (a touch the system took away).
+    void Down(PointerId pointer, glm::vec2 position);
+    void Move(PointerId pointer, glm::vec2 position);
+    void Up(PointerId pointer, glm::vec2 position);
+    void Cancel(PointerId pointer, glm::vec2 position);
 
-    // The finger went down on the UI and has not lifted yet.
-    bool IsFingerOnUi(int finger) const { return presses_.count(finger) != 0; }
+    // The pointer went down on the UI and has not lifted yet.
+    bool IsPointerOnUi(PointerId pointer) const { return presses_.count(pointer) != 0; }
+    // The component a press at `point` would go to, or null; `hit` is the graphic's object
+    // (null when nothing is hit).
+    Component* PressTargetAt(glm::vec2 point, GameObject*& hit) const;
 
     float dragThreshold = kDefaultDragThreshold;
 
@@ -55,9 +66,10 @@ private:
     };
     static PointerHandler* HandlerOf(const Handle<Component>& owner);
     bool OverOwner(const Handle<Component>& owner, glm::vec2 position) const;
+    void End(PointerId pointer, glm::vec2 position, bool canClick);
 
     UiSystem& system_;
-    std::unordered_map<int, Press> presses_;
+    std::unordered_map<PointerId, Press> presses_;
 };
 
 }  // namespace engine::ui

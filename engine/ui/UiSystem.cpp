@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/input/TouchInput.h"
+#include "engine/input/RawInput.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiOverlay.h"
 
 namespace engine::ui {
 
@@ -47,17 +50,19 @@ const std::vector<Canvas*>& UiSystem::canvases() {
     return canvases_;
 }
 
-void UiSystem::SetScreenSize(glm::vec2 pixels) {
-    screen_ = glm::max(pixels, glm::vec2(1.0f));
+glm::vec2 UiSystem::screenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 void UiSystem::Input() {
-    if (TouchInput* touch = engine_.FindSystem<TouchInput>())
-        input_->Process(touch->Fingers());
+    if (const RawInput* raw = engine_.FindSystem<RawInput>())
+        input_->Process(*raw);
 }
 
 void UiSystem::LateFrame() {
     Refresh();
+    if (RenderSystem* renderer = engine_.FindSystem<RenderSystem>())
+        overlay_->Submit(drawList_, renderer->overlay());
 }
 
 void UiSystem::Refresh() {
@@ -66,13 +71,14 @@ void UiSystem::Refresh() {
     drawList_.clear();
     hits_.clear();
     SortCanvases();
+    const glm::vec2 screen = screenSize();
     for (Canvas* canvas : canvases_) {
         canvas->scaleFactor_ =
-            Canvas::ScaleFor(screen_, canvas->referenceResolution, canvas->screenMatchMode,
+            Canvas::ScaleFor(screen, canvas->referenceResolution, canvas->screenMatchMode,
                              canvas->matchWidthOrHeight);
-        LayoutCanvas(*canvas, canvas->scaleFactor_, screen_, pass_, measure_);
+        LayoutCanvas(*canvas, canvas->scaleFactor_, screen, pass_, measure_);
     }
-    for (Canvas* canvas : canvases_) DrawCanvas(*canvas, pass_, screen_, drawList_, hits_);
+    for (Canvas* canvas : canvases_) DrawCanvas(*canvas, pass_, screen, drawList_, hits_);
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) const {

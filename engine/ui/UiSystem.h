@@ -1,9 +1,10 @@
 #pragma once
 // The UI's engine system. Once a frame, in the late frame (after game code, tweens and late
 // updates have changed things), it lays out every enabled canvas top-down, then walks the trees
-// again to draw them: the frame's draw list of screen quads, and the list of graphics fingers
-// can hit. In the input phase, right after the touch-input layer, it routes fingers to the UI
-// (UiInput.h) against what the previous frame drew, which is what the player saw.
+// again to draw them: the frame's draw list of screen quads, which goes to the renderer's
+// overlay, and the list of graphics fingers can hit. In the input phase it routes the raw
+// pointer input to the UI (UiInput.h) against what the previous frame drew, which is what the
+// player saw.
 //
 // The 3D picking asks IsPointerOverUi(point) before picking: a finger that lands on any
 // raycast target of the UI belongs to the UI.
@@ -23,11 +24,10 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 class UiInput;
+class UiOverlay;
 
 class UiSystem final : public EngineSystem {
 public:
-    static constexpr glm::vec2 kDefaultScreen{540.0f, 1170.0f};
-
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
@@ -36,7 +36,7 @@ public:
     // The system if it exists (null without an engine or before first use).
     static UiSystem* Find();
 
-    // After the touch-input layer (-100), before game systems.
+    // After the raw input (-1000) and the touch-input layer (-100), before game systems.
     int Order() const override { return -90; }
     void Input() override;
     void LateFrame() override;
@@ -46,12 +46,11 @@ public:
     // Enabled canvases in draw order.
     const std::vector<Canvas*>& canvases();
 
-    // The screen in pixels. The window sets it; headless runs keep a portrait phone's.
-    glm::vec2 screenSize() const { return screen_; }
-    void SetScreenSize(glm::vec2 pixels);
+    // The screen in pixels (engine::Screen).
+    static glm::vec2 screenSize();
 
     // Lays out and draws now, as the late frame does (tools and tests that need this frame's
-    // rectangles).
+    // rectangles). The late frame then hands the draw list to the renderer's overlay.
     void Refresh();
     // Counts passes from 1; elements carry the number of the last pass that reached them.
     uint32_t layoutPass() const { return pass_; }
@@ -68,7 +67,6 @@ private:
     void SortCanvases();
 
     Engine& engine_;
-    glm::vec2 screen_ = kDefaultScreen;
     std::vector<Canvas*> canvases_;
     int nextEnableOrder_ = 0;
     uint32_t pass_ = 0;
@@ -76,6 +74,7 @@ private:
     UiDrawList drawList_;
     std::vector<HitTarget> hits_;
     std::unique_ptr<UiInput> input_;
+    std::unique_ptr<UiOverlay> overlay_;
 };
 
 }  // namespace engine::ui

@@ -41,7 +41,7 @@ TEST(CanvasScaleTest, ExpandFitsTheReferenceAndMatchBlendsInLogSpace) {
 class LayoutTest : public ui_testing::UiFixture {};
 
 TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsOnTheScreen) {
-    ui.SetScreenSize({562.5f, 1218.0f});  // half the reference: 2 canvas units a pixel
+    SetScreen(750, 1624);  // two thirds of the reference: 1.5 canvas units a pixel
     RectTransform& topLeft = Element("TopLeft", nullptr, {200, 100}, {0, 1}, {50, -40});
     topLeft.pivot = {0, 1};
     RectTransform& bar = Element("Bar");
@@ -52,20 +52,21 @@ TEST_F(LayoutTest, AnchorsPivotAndOffsetsPlaceElementsOnTheScreen) {
     bar.SetAnchoredPosition({0, 20});
     ui.Refresh();
 
-    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f / 3.0f, 1e-6f);
     ExpectNear(canvas->rectTransform().size(), {1125, 2436}, "canvas size in canvas units");
     const auto corners = topLeft.ScreenCorners();
-    ExpectNear(corners[0], {25, 20}, "top-left corner in pixels");
-    ExpectNear(corners[2], {125, 70}, "bottom-right corner in pixels");
+    ExpectNear(corners[0], glm::vec2(50, 40) * (2.0f / 3), "top-left corner in pixels");
+    ExpectNear(corners[2], glm::vec2(250, 140) * (2.0f / 3), "bottom-right corner in pixels");
     ExpectNear(bar.size(), {1025, 300}, "stretched width");
     ExpectNear(bar.offsetMin(), {50, 20}, "offsets from the anchors");
     ExpectNear(bar.offsetMax(), {-50, 320}, "");
     const auto barCorners = bar.ScreenCorners();
-    ExpectNear(barCorners[3], {25, 1218 - 10}, "bottom-left corner in pixels");
+    ExpectNear(barCorners[3], {50 * (2.0f / 3), 1624 - 20 * (2.0f / 3)},
+               "bottom-left corner in pixels");
     // World positions are screen pixels with y up: a pivot at the top-left corner.
     const glm::vec3 world = topLeft.transform().Position();
-    EXPECT_NEAR(world.x, 25.0f, 1e-3f);
-    EXPECT_NEAR(world.y, 1218.0f - 20.0f, 1e-3f);
+    EXPECT_NEAR(world.x, 50 * (2.0f / 3), 1e-3f);
+    EXPECT_NEAR(world.y, 1624 - 40 * (2.0f / 3), 1e-3f);
 }
 
 TEST_F(LayoutTest, AnchoredPositionSurvivesParentResizeAndTweensOfLocalPositionShowThrough) {

@@ -1,0 +1,105 @@
+// The scenario language's UI parts: the tap command and the visible buttons in the state.
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/automation/StateDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui {
+namespace {
+
+using json = nlohmann::json;
+
+std::string Point(glm::vec2 p) {
+    std::ostringstream out;
+    out << "(" << static_cast<int>(p.x) << ", " << static_cast<int>(p.y) << ")";
+    return out.str();
+}
+
+// Taps the one button at `path` that the player could tap, or says why there is none.
+std::optional<std::string> Tap(ScenarioContext& context, const std::string& path) {
+    UiSystem* system = UiSystem::Find();
+    const std::vector<Button*> found = FindButtons(path);
+    if (!system || found.empty())
+        return "no button at " + path;
+    std::vector<Button*> shown;
+    for (Button* b : found) {
+        if (IsShown(b->rectTransform()))
+            shown.push_back(b);
+    }
+    if (shown.empty())
+        return "the button " + ObjectPath(found.front()->gameObject()) + " is hidden";
+    if (shown.size() > 1) {
+        std::string names;
+        for (Button* b : shown) names += (names.empty() ? "" : ", ") + ObjectPath(b->gameObject());
+        return path + " is ambiguous: " + names;
+    }
+    Button& button = *shown.front();
+    const std::string where = ObjectPath(button.gameObject());
+    if (!button.IsInteractable())
+        return "the button " + where + " is not interactable";
+    const glm::vec2 point = *PressPoint(button.rectTransform());
+    UiInput& input = system->input();
+    GameObject* hit = nullptr;
+    if (input.PressTargetAt(point, hit) != &button) {
+        return "the button " + where + " is covered at " + Point(point) + " by " +
+               (hit ? ObjectPath(*hit) : std::string("nothing that takes a press"));
+    }
+    // Like a finger: down for one frame, then up, then one frame for the game to answer. The
+    // press may change or destroy the button, hence the handle.
+    const int clicksBefore = button.clickCount();
+    const Handle<Button> pressed(&button);
+    input.Down(kScriptPointer, point);
+    context.RunFrames(1);
+    input.Up(kScriptPointer, point);
+    const bool clicked = pressed && pressed->clickCount() != clicksBefore;
+    context.RunFrames(1);
+    if (!clicked)
+        return "the button " + where + " did not take the click (it changed while pressed)";
+    return std::nullopt;
+}
+
+const ScenarioCommandRegistration tap(
+    {"tap", "tap PATH",
+     [](ScenarioContext& context,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 1)
+             return "expected the path of a button, e.g. LevelComplete/btnConinue";
+         return Tap(context, args[0]);
+     }});
+
+const bool buttonsState = [] {
+    StateDump::AddSection("ui", [](json& state) {
+        json buttons = json::array();
+        if (UiSystem* system = UiSystem::Find()) {
+            for (Canvas* canvas : system->canvases()) {
+                canvas->gameObject().VisitTree(false, [&](GameObject& go) {
+                    for (Button* button : go.GetComponents<Button>()) {
+                        if (!IsShown(button->rectTransform()))
+                            continue;
+                        json entry{{"path", ObjectPath(go)},
+                                   {"interactable", button->IsInteractable()}};
+                        if (Label* label = go.GetComponentInChildren<Label>())
+                            entry["text"] = label->ShownText(label->rectTransform().rect());
+                        buttons.push_back(std::move(entry));
+                    }
+                    return true;
+                });
+            }
+        }
+        state["buttons"] = std::move(buttons);
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine::ui
