@@ -1,0 +1,99 @@
+#include "game/features/bossmode/BossModeController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameMode.h"
+#include "kit/configurations/Constants.h"
+#include "kit/database/DatabaseManager.h"
+#include "kit/database/GlobalPrefs.h"
+#include "kit/uiview/ViewEvents.h"
+#include "monetization/remoteconfig/RemoteConfig.h"
+
+using VeskKit::Configurations::Constants;
+using VeskKit::Database::DatabaseManager;
+namespace Events = VeskKit::Events::EventManager;
+
+namespace {
+
+engine::Handle<BossModeController> instance;
+
+std::string BossLevelKey() {
+    return std::string(GameModeName(GameMode::Boss)) + std::string(Constants::CURRENT_LEVEL);
+}
+
+}  // namespace
+
+void BossModeController::Awake() { instance = this; }
+
+void BossModeController::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+BossModeController* BossModeController::Find() {
+    if (!instance) {
+        engine::Engine::Current().scenes().ForEachRoot([](engine::GameObject& root) {
+            if (!instance) instance = root.GetComponentInChildren<BossModeController>(true);
+        });
+    }
+    return instance.Get();
+}
+
+int BossModeController::StoredLevel() {
+    _currentLevel = DatabaseManager::GetInt(BossLevelKey(), 0);
+    // A table that shrank between versions would leave the stored index past its end.
+    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size())) _currentLevel = 0;
+    return _currentLevel;
+}
+
+void BossModeController::CheckLevelOffer() {
+    BossModeController* boss = Find();
+    if (!boss) return;
+    const int repeat = Orvane::Tools::GlobalPrefs::RepeatLevels();
+    const int level =
+        repeat >= 1 ? repeat : Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
+    boss->_currentNormalModeLevel = level;
+    const int last = DatabaseManager::GetInt(Constants::LAST_BOSS_OFFER_SHOW_LEVEL, 0);
+    const int threshold = std::max(last, RemoteConfig::boss_level_offer_start);
+    boss->_lastBossOfferShowLevel = threshold;
+    if (level >= threshold) {
+        DatabaseManager::SetInt(Constants::LAST_BOSS_OFFER_SHOW_LEVEL,
+                                threshold + boss->nextOfferThreshold);
+        Events::DoFireShowViewEvent({VeskKit::UIView::Views::BossOffer});
+    }
+}
+
+int BossModeController::CurrentLevelReward() {
+    BossModeController* boss = Find();
+    if (!boss || boss->bossLevels.empty()) return 0;
+    return boss->bossLevels[static_cast<size_t>(boss->StoredLevel())].reward;
+}
+
+float BossModeController::CurrentLevelTime() {
+    BossModeController* boss = Find();
+    if (!boss || boss->bossLevels.empty()) return 0.0f;
+    return boss->bossLevels[static_cast<size_t>(boss->StoredLevel())].time;
+}
+
+void BossModeController::Continue() {
+    BossModeController* boss = Find();
+    if (!boss) return;
+    const int current = boss->StoredLevel();
+    const int next = current < static_cast<int>(boss->bossLevels.size()) - 1 ? current + 1 : 0;
+    DatabaseManager::SetInt(BossLevelKey(), next);
+}
+
+namespace {
+const engine::ComponentRegistration<BossModeController> registration(
+    "BossModeController", [](BossModeController& boss, const engine::FieldReader& fields) {
+        boss.bossLevels.resize(fields.Count("bossLevels"));
+        for (size_t i = 0; i < boss.bossLevels.size(); ++i) {
+            const engine::FieldReader level = fields.At("bossLevels", i);
+            boss.bossLevels[i] = {level.Int("reward"), level.Float("time")};
+        }
+        boss.nextOfferThreshold = fields.Int("nextOfferThreshold", boss.nextOfferThreshold);
+    });
+}  // namespace

@@ -1,0 +1,44 @@
+#include "monetization/analytics/AnalyticsManager.h"
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> reports;
+    return reports;
+}
+
+void Report(const std::string& event) { journal().push_back(event); }
+
+std::string Level(int level) { return "level_" + std::to_string(level); }
+
+}  // namespace
+
+void AnalyticsManager::LogTutorialShownEvent() { Report("tutorial_shown"); }
+void AnalyticsManager::LogTutorialCompleteEvent(int moves) {
+    Report("tutorial_complete:moves_" + std::to_string(moves));
+}
+void AnalyticsManager::LogLevelStartEvent(int level) { Report("level_started:" + Level(level)); }
+void AnalyticsManager::LogLevelCompletedEvent(int level) {
+    Report("level_completed:" + Level(level));
+}
+void AnalyticsManager::LogBossLevelStartEvent(int level) {
+    Report("level_started_boss:" + Level(level));
+}
+void AnalyticsManager::LogBossLevelCompletedEvent(int level) {
+    Report("level_completed_boss:" + Level(level));
+}
+void AnalyticsManager::LogBossLevelFailedEvent(int level) {
+    Report("level_failed_boss:" + Level(level));
+}
+void AnalyticsManager::LogChallengeLevelStartEvent(int level) {
+    Report("level_started_challenge:" + Level(level));
+}
+void AnalyticsManager::LogChallengeLevelCompletedEvent(int level) {
+    Report("level_completed_challenge:" + Level(level));
+}
+void AnalyticsManager::LogChallengeLevelFailedEvent(int level) {
+    Report("level_failed_challenge:" + Level(level));
+}
+
+const std::vector<std::string>& AnalyticsManager::Journal() { return journal(); }
+void AnalyticsManager::ClearJournal() { journal().clear(); }

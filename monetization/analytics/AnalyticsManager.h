@@ -1,0 +1,25 @@
+#pragma once
+// The game's analytics reports. Each operation writes the report's design event, in the form the
+// game analytics service receives it ("level_started:level_3"), to an in-process journal; the
+// service adapters and their files come with the analytics work, fed from these same calls.
+
+#include <string>
+#include <vector>
+
+class AnalyticsManager {
+public:
+    static void LogTutorialShownEvent();
+    static void LogTutorialCompleteEvent(int moves);
+    static void LogLevelStartEvent(int level);
+    static void LogLevelCompletedEvent(int level);
+    static void LogBossLevelStartEvent(int level);
+    static void LogBossLevelCompletedEvent(int level);
+    static void LogBossLevelFailedEvent(int level);
+    static void LogChallengeLevelStartEvent(int level);
+    static void LogChallengeLevelCompletedEvent(int level);
+    static void LogChallengeLevelFailedEvent(int level);
+
+    // Reports made, oldest first.
+    static const std::vector<std::string>& Journal();
+    static void ClearJournal();
+};
