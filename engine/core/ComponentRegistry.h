@@ -7,6 +7,9 @@
 //       "Slot", [](Slot& slot, const engine::FieldReader& fields) {
 //           slot.isAvailable = fields.Bool("isAvailable", true);
 //       });
+//
+// A reader takes the component's current values as the defaults of the fields it reads, so that
+// a template override (Template.h) changes only the fields it names.
 
 #include <functional>
 #include <string>
@@ -20,6 +23,8 @@ namespace engine {
 struct ComponentType {
     std::string name;
     std::function<Component&(GameObject&)> add;
+    // The object's first component of this type, or null.
+    std::function<Component*(GameObject&)> find;
     std::function<void(Component&, const FieldReader&)> read;
 };
 
@@ -34,6 +39,7 @@ struct ComponentRegistration {
     ComponentRegistration(std::string name, void (*read)(T&, const FieldReader&) = nullptr) {
         ComponentRegistry::Register(
             {std::move(name), [](GameObject& go) -> Component& { return go.AddComponent<T>(); },
+             [](GameObject& go) -> Component* { return go.GetComponent<T>(); },
              [read](Component& c, const FieldReader& f) {
                  if (read)
                      read(static_cast<T&>(c), f);

@@ -84,6 +84,7 @@ private:
             go = Build(*nested, parent, depth + 1);
             if (!go)
                 return nullptr;
+            ApplyOverrides(*go, node, links, source, path);
         } else {
             auto fresh = std::unique_ptr<GameObject>(new GameObject("GameObject"));
             fresh->constructing_ = true;
@@ -124,8 +125,41 @@ private:
         }
     }
 
-    static void ReadComponents(GameObject& go, const json& node, LinkTable& links,
+    static void ApplyOverrides(GameObject& nestedRoot, const json& node, LinkTable& links,
                                const std::string& source, const std::string& path) {
+        auto it = node.find("overrides");
+        if (it == node.end())
+            return;
+        if (!it->is_object()) {
+            Log::Error(source + ": " + path + "/overrides: expected an object of paths");
+            return;
+        }
+        for (const auto& [target, fieldsNode] : it->items()) {
+            const std::string where = path + "/overrides/" + target;
+            Transform* found = target == "." ? &nestedRoot.transform()
+                                             : nestedRoot.transform().Find(target);
+            if (!found) {
+                Log::Error(source + ": " + where + ": no object at '" + target +
+                           "' in the nested template");
+                continue;
+            }
+            if (!fieldsNode.is_object()) {
+                Log::Error(source + ": " + where + ": expected an object");
+                continue;
+            }
+            GameObject& go = found->gameObject();
+            ApplyObjectFields(go, FieldReader(fieldsNode, source, where, &links));
+            ReadComponents(go, fieldsNode, links, source, where, ComponentMode::Override);
+        }
+    }
+
+    // Add: every entry adds a component. Override: an entry reads into the object's existing
+    // component of its type, and adds one only when there is none.
+    enum class ComponentMode { Add, Override };
+
+    static void ReadComponents(GameObject& go, const json& node, LinkTable& links,
+                               const std::string& source, const std::string& path,
+                               ComponentMode mode = ComponentMode::Add) {
         auto it = node.find("components");
         if (it == node.end())
             return;
@@ -144,7 +178,8 @@ private:
                            "'");
                 continue;
             }
-            Component& component = type->add(go);
+            Component* existing = mode == ComponentMode::Override ? type->find(go) : nullptr;
+            Component& component = existing ? *existing : type->add(go);
             type->read(component, fields);
         }
     }

@@ -12,7 +12,16 @@
 //
 // "rotation" is Euler degrees. A child with "template" is that template instantiated in place;
 // its own name, tag, layer, active and transform replace the inner root's, and its components and
-// children are added to it. A field {"ref": "Path/From/Root"} links to another object of the same
+// children are added to it. Its "overrides" change objects inside the nested template, as a
+// level places the pins of a rope piece:
+//
+//     { "template": "pieces/Rope", "name": "Red",
+//       "overrides": { "Pin A": { "transform": { "position": [-1, 0, 2] } },
+//                      ".": { "components": [ { "type": "RopeLook", "color": "Red" } ] } } }
+//
+// Each key is a path inside the nested template ("." its root); the object's name, tag, layer,
+// active and transform are replaced, and each component entry reads its fields into the object's
+// existing component of that type (added when there is none). A field {"ref": "Path/From/Root"} links to another object of the same
 // template (or "." for the root), or to a component on it when read into a component handle;
 // links are resolved after the whole tree exists and before any Awake runs.
 //

@@ -14,7 +14,7 @@ using engine::Handle;
 // Reads a number and links; records what it saw in Awake, when links must already be resolved.
 class TestLinker : public engine::Component {
 public:
-    int count = 0;
+    int count = -1;
     Handle<GameObject> partner;
     std::vector<Handle<TestLinker>> all;
     bool partnerSetAtAwake = false;
@@ -25,7 +25,7 @@ public:
 const engine::ComponentRegistration<TestLinker> registration("TestLinker",
                                                              [](TestLinker& c,
                                                                 const engine::FieldReader& f) {
-                                                                 c.count = f.Int("count", -1);
+                                                                 c.count = f.Int("count", c.count);
                                                                  f.Link("partner", c.partner);
                                                                  f.LinkList("all", c.all);
                                                              });
@@ -61,6 +61,26 @@ TEST_F(TemplateTest, BuildsNestedTreesWithFieldsAndLinksResolvedBeforeAwake) {
     EXPECT_EQ(linkers[1]->count, 7);
     EXPECT_EQ(linkers[1]->partner.Get(), board) << "'.' is the root of the template it is in";
     EXPECT_FALSE(linkers[1]->partnerSetAtAwake) << "inactive objects are not awake yet";
+}
+
+TEST_F(TemplateTest, OverridesChangeObjectsInsideANestedTemplate) {
+    engine::LogCapture log;
+    GameObject* board = engine::Instantiate("templates/Board");
+    ASSERT_NE(board, nullptr);
+    GameObject& pinC = board->transform().Find("Pins/Pin C")->gameObject();
+    const auto rootLinkers = pinC.GetComponents<TestLinker>();
+    ASSERT_EQ(rootLinkers.size(), 1u) << "an override reads into the existing component";
+    EXPECT_EQ(rootLinkers[0]->count, 5);
+    EXPECT_EQ(rootLinkers[0]->partner->name(), "Cap") << "fields it does not name are kept";
+
+    engine::Transform* cap = pinC.transform().Find("Cap");
+    ASSERT_NE(cap, nullptr) << "the override renamed the inner child";
+    EXPECT_FLOAT_EQ(cap->LocalPosition().y, 2.0f);
+    auto* added = cap->gameObject().GetComponent<TestLinker>();
+    ASSERT_NE(added, nullptr) << "a component the object lacks is added";
+    EXPECT_EQ(added->partner.Get(), board) << "links in an override belong to the outer template";
+    EXPECT_TRUE(log.Contains("templates/Board: /children/0/children/2/overrides/Nowhere: no object "
+                             "at 'Nowhere' in the nested template"));
 }
 
 TEST_F(TemplateTest, MalformedTemplatesAreReportedWithFileAndPath) {
