@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "UiFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiShine.h"
@@ -119,6 +122,27 @@ TEST_F(ImageTest, TheShineBandSweepsInsideTheGraphicFromOutsideToOutside) {
     EXPECT_NEAR(brightest, shine.brightness, 1e-5f);
     const UiRect early = Bounds(lightQuads(0.3f));
     EXPECT_LT(early.center().x, lit.center().x) << "moving left to right";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, AnAuthoredImageReadsItsTypeWithoutClashingWithTheComponentType) {
+    engine::LogCapture log;
+    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Bar",
+        "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 0.5,
+                        "color": "#ff0000", "cornerRadius": 12}]
+    })"));
+    engine::GameObject& bar = engine::Instantiate(engine::Template("Bar", json));
+    const Image* image = bar.GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->type, ImageType::Filled);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(image->cornerRadius, 12.0f);
+    EXPECT_EQ(image->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_TRUE(log.Entries().empty()) << "nothing to report";
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The scenario language's advertising parts: `ads rewarded earn|close|none` sets how simulated
+// rewarded ads end, and the state's "ads" section shows what was asked for.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/automation/StateDump.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/ads/EditorAdNetwork.h"
+
+namespace {
+
+const engine::ScenarioCommandRegistration adsCommand(
+    {"ads", "ads rewarded earn|close|none",
+     [](engine::ScenarioContext&,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 2 || args[0] != "rewarded")
+             return "expected: ads rewarded earn|close|none";
+         AdSimulation& simulation = EditorAdNetwork::simulation;
+         if (args[1] == "earn") {
+             simulation = {true, true};
+         } else if (args[1] == "close") {
+             simulation = {true, false};
+         } else if (args[1] == "none") {
+             simulation = {false, true};
+         } else {
+             return "expected earn, close or none, not '" + args[1] + "'";
+         }
+         // A network that could not fill loads again under the new setting.
+         EditorAdNetwork& network = AdsManager::Instance().Network();
+         if (simulation.fill && !network.IsRewardedAdLoaded() && !network.IsShowing())
+             network.LoadRewardedAd();
+         if (!simulation.fill)
+             network.m_AdAvailable = false;
+         return std::nullopt;
+     }});
+
+const bool adsState = [] {
+    engine::StateDump::AddSection("ads", [](nlohmann::json& state) {
+        AdsManager& ads = AdsManager::Instance();
+        const EditorAdNetwork* network = ads.FindNetwork();
+        state["ads"] = {{"interstitials", ads.Requests()},
+                        {"rewarded", ads.RewardedRequests()},
+                        {"rewardedLoaded", network && network->m_AdAvailable},
+                        {"showing", network && network->IsShowing()}};
+    });
+    return true;
+}();
+
+}  // namespace
