@@ -16,22 +16,15 @@ const engine::ScenarioCommandRegistration adsCommand(
         const std::vector<std::string>& args) -> std::optional<std::string> {
          if (args.size() != 2 || args[0] != "rewarded")
              return "expected: ads rewarded earn|close|none";
-         AdSimulation& simulation = EditorAdNetwork::simulation;
-         if (args[1] == "earn") {
-             simulation = {true, true};
-         } else if (args[1] == "close") {
-             simulation = {true, false};
+         AdSimulation next;
+         if (args[1] == "close") {
+             next.earn = false;
          } else if (args[1] == "none") {
-             simulation = {false, true};
-         } else {
+             next.fill = false;
+         } else if (args[1] != "earn") {
              return "expected earn, close or none, not '" + args[1] + "'";
          }
-         // A network that could not fill loads again under the new setting.
-         EditorAdNetwork& network = AdsManager::Instance().Network();
-         if (simulation.fill && !network.IsRewardedAdLoaded() && !network.IsShowing())
-             network.LoadRewardedAd();
-         if (!simulation.fill)
-             network.m_AdAvailable = false;
+         AdsManager::Instance().Network().Simulate(next);
          return std::nullopt;
      }});
 

@@ -22,6 +22,16 @@ void EditorAdNetwork::LoadRewardedAd() {
                    .SetLink(*this);
 }
 
+void EditorAdNetwork::Simulate(AdSimulation next) {
+    simulation = next;
+    if (!simulation.fill) {
+        loading_.Kill();
+        m_AdAvailable = false;
+    } else if (!m_AdAvailable && !showing_ && !loading_.IsActive()) {
+        LoadRewardedAd();
+    }
+}
+
 void EditorAdNetwork::ShowRewardedAd(const std::string& placement,
                                      std::function<void(bool)> callback) {
     engine::Log::Info("[EditorAdNetwork] ShowRewardedAd.Placement: " + placement);

@@ -17,7 +17,7 @@ struct AdSimulation {
 
 class EditorAdNetwork final : public IAdNetwork {
 public:
-    // Shared by every simulated network; tests and the scenario command `ads` set it.
+    // Shared by every simulated network; set it through Simulate.
     static inline AdSimulation simulation;
 
     static constexpr float kShowSeconds = 0.3f;
@@ -28,6 +28,10 @@ public:
     void LoadRewardedAd() override;
     bool IsRewardedAdLoaded() override { return m_AdAvailable; }
     void ShowRewardedAd(const std::string& placement, std::function<void(bool)> callback) override;
+
+    // From now on ads behave as `next` says: an ad already loaded is dropped when nothing is to
+    // fill, and one is loaded when filling starts again.
+    void Simulate(AdSimulation next);
 
     // An ad on screen now.
     bool IsShowing() const { return showing_; }
