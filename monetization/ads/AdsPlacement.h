@@ -18,24 +18,15 @@ enum class AdsPlacement : int32_t {
 
 constexpr std::string_view AdsPlacementName(AdsPlacement placement) {
     switch (placement) {
-        case AdsPlacement::int_level_complete_continue:
-            return "int_level_complete_continue";
-        case AdsPlacement::int_level_fail_challenge_mode:
-            return "int_level_fail_challenge_mode";
-        case AdsPlacement::int_challenge_mode_level_quit:
-            return "int_challenge_mode_level_quit";
-        case AdsPlacement::int_app_open:
-            return "int_app_open";
-        case AdsPlacement::int_no_thanks_reward_multiplier:
-            return "int_no_thanks_reward_multiplier";
-        case AdsPlacement::int_no_thanks_challenge_offer:
-            return "int_no_thanks_challenge_offer";
-        case AdsPlacement::int_boss_mode_level_quit:
-            return "int_boss_mode_level_quit";
-        case AdsPlacement::int_no_thanks_boss_offer:
-            return "int_no_thanks_boss_offer";
-        case AdsPlacement::int_level_fail_boss_mode:
-            return "int_level_fail_boss_mode";
+        case AdsPlacement::int_level_complete_continue: return "int_level_complete_continue";
+        case AdsPlacement::int_level_fail_challenge_mode: return "int_level_fail_challenge_mode";
+        case AdsPlacement::int_challenge_mode_level_quit: return "int_challenge_mode_level_quit";
+        case AdsPlacement::int_app_open: return "int_app_open";
+        case AdsPlacement::int_no_thanks_reward_multiplier: return "int_no_thanks_reward_multiplier";
+        case AdsPlacement::int_no_thanks_challenge_offer: return "int_no_thanks_challenge_offer";
+        case AdsPlacement::int_boss_mode_level_quit: return "int_boss_mode_level_quit";
+        case AdsPlacement::int_no_thanks_boss_offer: return "int_no_thanks_boss_offer";
+        case AdsPlacement::int_level_fail_boss_mode: return "int_level_fail_boss_mode";
     }
     return {};
 }
