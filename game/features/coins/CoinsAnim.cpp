@@ -87,6 +87,10 @@ void CoinsAnim::Arrived(engine::GameObject& coin) {
     coin.SetActive(false);
     coinsQueue.push_back(&coin);
     if (engine::GameObject* pulsed = target.Get()) {
+        // Coins land faster than a pulse lasts: the running pulse is finished first (back at its
+        // rest scale), or each relative pulse would start from the last one's peak and the
+        // counter would keep growing.
+        engine::Tweens::Kill(&pulsed->transform(), true);
         engine::Tweens::Scale(pulsed->transform(), kPulseScale, kPulseSeconds)
             .SetRelative()
             .SetLoops(2, engine::LoopType::Yoyo);

@@ -65,6 +65,8 @@ TEST_F(LevelCompleteTest, CollectingCountsTheRewardInAndLeavesTheGrantToPlay) {
     EXPECT_EQ(TextOf("LevelComplete", "txtCoins"), "170");
     EXPECT_EQ(Count("OnContinueButtonClicked"), 1);
     EXPECT_EQ(Coins(), 120) << "play adds the base reward";
+    EXPECT_EQ(ObjectAt("LevelComplete", "Coins/Icon").transform().LocalScale(), glm::vec3(1.0f))
+        << "the counter pulsed once per coin and is back at rest";
     EXPECT_TRUE(Stack().empty());
 }
 
