@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include "app/Bootstrap.h"
+#include "app/GameScenes.h"
 
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowRunner.h"
@@ -28,6 +29,7 @@ int RunHeadless(const Options& options) {
     {
         engine::Engine engine(clock);
         InstallGameServices(engine);
+        OpenMenuScene(engine);
         if (!options.script.empty()) {
             exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
         } else {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Bootstrap.h"
+#include "app/GameScenes.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
@@ -85,6 +86,7 @@ int RunWindow(const Options& options) {
     touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
+    OpenMenuScene(engine);
     BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;

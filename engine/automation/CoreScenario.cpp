@@ -83,7 +83,11 @@ const ScenarioCommandRegistration expect(
          if (!actual)
              return "no value at " + args[0];
          const json expected = ParseExpected(args[1]);
-         if (!Matches(*actual, expected)) {
+         // A text in the state is also matched by the word as written: a caption "250" is
+         // expected as 250, which would otherwise read as a number.
+         const bool sameText =
+             actual->is_string() && actual->get_ref<const std::string&>() == args[1];
+         if (!sameText && !Matches(*actual, expected)) {
              return args[0] + " is " + actual->dump() + ", expected " + expected.dump();
          }
          return std::nullopt;

@@ -183,7 +183,8 @@ namespace {
 const ComponentRegistration<Image> registration("Image", [](Image& image, const FieldReader& f) {
     image.ReadGraphicFields(f);
     image.sprite = f.String("sprite", image.sprite);
-    image.type = ReadEnum<ImageType>(f, "type",
+    // "type" names the component itself in a template, so the image's type is "imageType".
+    image.type = ReadEnum<ImageType>(f, "imageType",
                                      {{"Simple", ImageType::Simple},
                                       {"Sliced", ImageType::Sliced},
                                       {"Filled", ImageType::Filled}},

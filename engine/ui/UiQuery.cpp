@@ -25,17 +25,24 @@ std::string ObjectPath(const GameObject& object) {
 }
 
 bool PathMatches(const GameObject& object, std::string_view path) {
-    const Transform* t = &object.transform();
-    while (!path.empty()) {
+    const auto lastName = [](std::string_view& rest) {
+        const size_t slash = rest.rfind('/');
+        const std::string_view last =
+            slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(0, slash);
+        return last;
+    };
+    if (path.empty() || object.name() != lastName(path))
+        return false;
+    // The earlier names are ancestors in that order, with any objects between them.
+    for (const Transform* t = object.transform().Parent(); !path.empty(); t = t->Parent()) {
         if (!t)
             return false;
         const size_t slash = path.rfind('/');
-        const std::string_view last =
+        const std::string_view wanted =
             slash == std::string_view::npos ? path : path.substr(slash + 1);
-        if (t->gameObject().name() != last)
-            return false;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
-        t = t->Parent();
+        if (t->gameObject().name() == wanted)
+            lastName(path);
     }
     return true;
 }

@@ -2,9 +2,11 @@
 // Finding UI elements the way scripts and QA name them, and telling whether the player can see
 // and use them.
 //
-// A path is object names joined by '/', ending at the element: it matches an object whose last
-// names are exactly these, from any ancestor down (a scene root included), so
-// "LevelComplete/btnConinue" finds ".../ViewContainer/LevelComplete/btnConinue".
+// A path is object names joined by '/', ending at the element's own name; each earlier name is an
+// ancestor, in that order, with any objects between them left out. So a view's name and the
+// button's name are enough: "LevelComplete/btnConinue" finds
+// ".../ViewContainer/LevelComplete/Plain/btnConinue", and a longer path tells apart buttons of
+// the same name.
 
 #include <glm/vec2.hpp>
 #include <optional>

@@ -100,9 +100,18 @@ void UiShine::Apply(const UiRect& rect, std::vector<LocalQuad>& quads) const {
     for (size_t s = 0; s < sourceCount; ++s) {
         const LocalQuad source = quads[s];
         std::vector<Vertex> polygon;
-        for (size_t k = 0; k < 4; ++k) polygon.push_back({source.corners[k], source.uvs[k]});
+        float nearest = glm::dot(source.corners[0], direction);
+        float farthest = nearest;
+        for (size_t k = 0; k < 4; ++k) {
+            polygon.push_back({source.corners[k], source.uvs[k]});
+            const float along = glm::dot(source.corners[k], direction);
+            nearest = std::min(nearest, along);
+            farthest = std::max(farthest, along);
+        }
         for (const Strip& strip : strips) {
-            if (strip.to <= strip.from)
+            // A strip that only touches the quad (the band just before entering or just after
+            // leaving) would cut it to a sliver of no area: nothing to light.
+            if (strip.to <= strip.from || strip.to <= nearest || strip.from >= farthest)
                 continue;
             const glm::vec4 light{color.x, color.y, color.z,
                                   color.w * brightness * strip.light * source.color.w};

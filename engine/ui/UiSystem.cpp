@@ -13,7 +13,10 @@
 
 namespace engine::ui {
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), input_(std::make_unique<UiInput>(*this)) {}
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      input_(std::make_unique<UiInput>(*this)),
+      overlay_(std::make_unique<UiOverlay>()) {}
 
 UiSystem::~UiSystem() = default;
 

@@ -6,6 +6,7 @@
 //                RegisterEvents() and the object is activated. Views that override Show call
 //                the base first, then refresh their content.
 //   Hide()       UnregisterEvents(), then the object is deactivated.
+//   destroyed    while shown: UnregisterEvents().
 // A view reacts to its buttons and to events only while it is shown.
 
 #include <any>
@@ -40,11 +41,20 @@ public:
             Initialize();
         }
         RegisterEvents();
+        shown_ = true;
         SetState(true);
     }
     void Hide() override {
         UnregisterEvents();
+        shown_ = false;
         SetState(false);
+    }
+    // A view destroyed while shown (its scene unloaded) takes its handlers off the event bus,
+    // which outlives every scene: a handler left behind would call into a destroyed view.
+    void OnDestroy() override {
+        if (shown_)
+            UnregisterEvents();
+        shown_ = false;
     }
 
     virtual void RegisterEvents() = 0;
@@ -61,6 +71,9 @@ protected:
     void SetState(bool active) { gameObject().SetActive(active); }
     // Views call it after handling a button; the press feedback lives in the buttons themselves.
     void PlayButtonImpact() {}
+
+private:
+    bool shown_ = false;
 };
 
 }  // namespace VeskKit::UIView

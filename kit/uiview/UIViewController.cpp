@@ -9,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
 #include "kit/events/Handler.h"
 #include "kit/uiview/ViewEvents.h"
 
@@ -157,6 +160,20 @@ const engine::ComponentRegistration<UIViewRefs> refsRegistration(
         fields.Link("CashView", refs.CashView);
     });
 
+// A caption as a script compares it: inline sprites leave no trace, and the spaces around them
+// are folded, so "250  <sprite=0>" reads "250".
+std::string PlainCaption(const std::string& shown) {
+    std::string out;
+    for (char c : shown) {
+        if (c == ' ' && (out.empty() || out.back() == ' '))
+            continue;
+        out += c;
+    }
+    if (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
 // "views": the shown views, bottom first, by name.
 const bool viewsState = [] {
     engine::StateDump::AddSection("views", [](nlohmann::json& state) {
@@ -165,6 +182,32 @@ const bool viewsState = [] {
             for (Views id : registry->_activeViewIds) views.push_back(std::string(ViewName(id)));
         }
         state["views"] = views;
+    });
+    // "viewButtons": for each shown view, the buttons a player can see in it by name, with
+    // whether they take a tap and their caption ("viewButtons.LevelFail.btnMoreMovesAd").
+    engine::StateDump::AddSection("viewButtons", [](nlohmann::json& state) {
+        nlohmann::json shown = nlohmann::json::object();
+        if (UIViewController* registry = UIViewController::Active()) {
+            for (Views id : registry->_activeViewIds) {
+                BaseUIViewController<>* view = registry->_activeViews[id].Get();
+                nlohmann::json buttons = nlohmann::json::object();
+                if (view) {
+                    view->gameObject().VisitTree(false, [&](engine::GameObject& go) {
+                        auto* button = go.GetComponent<engine::ui::Button>();
+                        if (button && engine::ui::IsShown(button->rectTransform())) {
+                            nlohmann::json entry{{"interactable", button->IsInteractable()}};
+                            if (auto* label = go.GetComponentInChildren<engine::ui::Label>())
+                                entry["text"] =
+                                    PlainCaption(label->ShownText(label->rectTransform().rect()));
+                            buttons[go.name()] = std::move(entry);
+                        }
+                        return true;
+                    });
+                }
+                shown[std::string(ViewName(id))] = std::move(buttons);
+            }
+        }
+        state["viewButtons"] = std::move(shown);
     });
     return true;
 }();

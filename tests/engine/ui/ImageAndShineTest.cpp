@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "UiFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiShine.h"
@@ -62,7 +65,8 @@ TEST_F(ImageTest, FillsCropThePictureWithoutSqueezingIt) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(Bounds(quads), (UiRect{{0, 0}, {100, 100}}));
     const auto& region = engine::ui::SpriteLibrary::Find("coin")->region;
-    EXPECT_NEAR(quads[0].uvs[1].x, region.uvMin.x + (region.uvMax.x - region.uvMin.x) * 0.25f, 1e-6f)
+    EXPECT_NEAR(quads[0].uvs[1].x, region.uvMin.x + (region.uvMax.x - region.uvMin.x) * 0.25f,
+                1e-6f)
         << "the texture is cut with the quad";
 
     quads.clear();
@@ -75,8 +79,13 @@ TEST_F(ImageTest, FillsCropThePictureWithoutSqueezingIt) {
     bar.fillOrigin = 2;  // from the top
     bar.fillAmount = 0.25f;
     bar.Populate({{-50, -50}, {100, 100}}, 1, quads);
-    // A quarter clockwise from the top: the top-right quarter of the square.
-    EXPECT_EQ(Bounds(quads), (UiRect{{0, 0}, {50, 50}}));
+    // A quarter clockwise from the top: the top-right quarter of the square (its edges come
+    // from sines and cosines, so within a rounding error).
+    const UiRect quarter = Bounds(quads);
+    EXPECT_NEAR(quarter.min.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(quarter.min.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(quarter.size.x, 50.0f, 1e-4f);
+    EXPECT_NEAR(quarter.size.y, 50.0f, 1e-4f);
     quads.clear();
     bar.fillAmount = 0.0f;
     bar.Populate({{-50, -50}, {100, 100}}, 1, quads);
@@ -94,7 +103,8 @@ TEST_F(ImageTest, TheShineBandSweepsInsideTheGraphicFromOutsideToOutside) {
         const size_t own = quads.size();
         shine.location = location;
         shine.Apply(rect, quads);
-        return std::vector<LocalQuad>(quads.begin() + static_cast<std::ptrdiff_t>(own), quads.end());
+        return std::vector<LocalQuad>(quads.begin() + static_cast<std::ptrdiff_t>(own),
+                                      quads.end());
     };
     EXPECT_TRUE(lightQuads(0.0f).empty()) << "not entered yet";
     EXPECT_TRUE(lightQuads(1.0f).empty()) << "gone past";
@@ -112,6 +122,27 @@ TEST_F(ImageTest, TheShineBandSweepsInsideTheGraphicFromOutsideToOutside) {
     EXPECT_NEAR(brightest, shine.brightness, 1e-5f);
     const UiRect early = Bounds(lightQuads(0.3f));
     EXPECT_LT(early.center().x, lit.center().x) << "moving left to right";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, AnAuthoredImageReadsItsTypeWithoutClashingWithTheComponentType) {
+    engine::LogCapture log;
+    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Bar",
+        "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 0.5,
+                        "color": "#ff0000", "cornerRadius": 12}]
+    })"));
+    engine::GameObject& bar = engine::Instantiate(engine::Template("Bar", json));
+    const Image* image = bar.GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->type, ImageType::Filled);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(image->cornerRadius, 12.0f);
+    EXPECT_EQ(image->color, glm::vec4(1, 0, 0, 1));
+    EXPECT_TRUE(log.Entries().empty()) << "nothing to report";
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ protected:
         for (const RectTransform* c : children) out.push_back(c->size().x);
         return out;
     }
-    float Left(size_t i) const { return children[i]->ScreenCorners()[0].x - row->ScreenCorners()[0].x; }
+    float Left(size_t i) const {
+        return children[i]->ScreenCorners()[0].x - row->ScreenCorners()[0].x;
+    }
 
     RectTransform* row = nullptr;
     engine::ui::HorizontalLayoutGroup* group = nullptr;
@@ -54,7 +56,7 @@ TEST_F(LayoutGroupTest, RowsGivePreferredSizesThenShrinkEvenlyOrShareTheSurplusB
     const Case cases[] = {
         {460, {100, 200, 100}, "exactly the preferred sizes"},
         {260, {50, 50, 100}, "at the minimum sizes"},
-        {335, {75, 125, 100}, "halfway: everyone gives up half of what lies above the minimum"},
+        {360, {75, 125, 100}, "halfway: everyone gives up half of what lies above the minimum"},
         {100, {50, 50, 100}, "never below the minimum"},
         {860, {100, 300, 400}, "the surplus of 400 split 1 : 3"},
     };
@@ -94,9 +96,14 @@ TEST_F(LayoutGroupTest, GridsFillRowsFromTheirStartCornerAndMeasureTheirRows) {
     g.padding = {10, 10, 10, 10};
     for (int i = 0; i < 7; ++i) Element("Cell " + std::to_string(i), &grid.transform());
     const auto cell = [&](int i) -> RectTransform& {
-        return *grid.transform().GetChild(static_cast<size_t>(i)).gameObject().GetComponent<RectTransform>();
+        return *grid.transform()
+                    .GetChild(static_cast<size_t>(i))
+                    .gameObject()
+                    .GetComponent<RectTransform>();
     };
-    const auto offset = [&](int i) { return cell(i).ScreenCorners()[0] - grid.ScreenCorners()[0]; };
+    const auto offset = [&](int i) {
+        return cell(i).ScreenCorners()[0] - grid.ScreenCorners()[0];
+    };
     ui.Refresh();
     // 3 columns fit in 700 - 20: 3 × 200 + 2 × 20 = 640.
     EXPECT_EQ(offset(0), glm::vec2(10, 10));

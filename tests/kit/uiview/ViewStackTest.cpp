@@ -52,7 +52,10 @@ protected:
         registry->_ViewRefs = refs;
         registry->Show({});
     }
-    void TearDown() override { registry->Hide(); }
+    void TearDown() override {
+        if (registry)
+            registry->Hide();
+    }
 
     void Show(Views view) { Events::DoFireShowViewEvent({view}); }
     std::vector<Views> Stack() const { return registry->_activeViewIds; }
@@ -119,6 +122,16 @@ TEST_F(ViewStackTest, AViewWithoutATemplateOrAControllerIsReportedAndNotShown) {
     EXPECT_TRUE(Stack().empty());
     EXPECT_TRUE(log.Contains("views/Market.json"));
     EXPECT_TRUE(log.Contains("views/Settings: the template's root has no view"));
+}
+
+TEST_F(ViewStackTest, ARegistryDestroyedWithItsSceneStopsAnswering) {
+    Show(Views::LevelComplete);
+    engine::Destroy(&registry->gameObject());
+    engine.FlushDestroyed();
+    registry = nullptr;
+    Show(Views::LevelFail);  // nobody hears it
+    EXPECT_EQ(Events::DoFireGetOpenViewsCountEvent(), 0);
+    EXPECT_EQ(Events::DoFireGetTopViewEvent(), 0) << "unanswered: the default";
 }
 
 }  // namespace

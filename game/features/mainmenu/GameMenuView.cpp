@@ -1,0 +1,160 @@
+#include "game/features/mainmenu/GameMenuView.h"
+
+#include <string>
+
+#include "casual/market/MarketEvents.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "game/features/challengemode/ChallengeModeController.h"
+#include "game/features/challengemode/ChallengeModeEvents.h"
+#include "kit/currency/CurrencyEvents.h"
+#include "kit/currency/CurrencyManager.h"
+#include "kit/events/Handler.h"
+#include "kit/format/NumberFormat.h"
+#include "kit/uiview/ViewControls.h"
+#include "kit/uiview/ViewEvents.h"
+
+using VeskKit::Currency::Currency;
+using VeskKit::Events::Bind;
+using VeskKit::UIView::BaseUIViewController;
+using VeskKit::UIView::SetShown;
+using VeskKit::UIView::SetText;
+using VeskKit::UIView::Views;
+namespace EM = VeskKit::Events::EventManager;
+
+void GameMenuView::Initialize() {
+    BaseUIViewController::Initialize();
+    LoadViews();
+}
+
+void GameMenuView::LoadViews() {
+    GameMenuViewRefs* refs = Refs();
+    if (!refs)
+        return;
+    _views.clear();
+    for (size_t i = 0; i < refs->Menus.size(); ++i) {
+        const std::string name = "views/" + std::string(VeskKit::UIView::ViewName(refs->Menus[i]));
+        engine::ui::RectTransform* slot = i < refs->Rects.size() ? refs->Rects[i].Get() : nullptr;
+        if (!slot) {
+            engine::Log::Error(name + ": the game menu has no page slot " + std::to_string(i));
+            _views.emplace_back();
+            continue;
+        }
+        engine::GameObject* page = engine::Instantiate(name, &slot->transform());
+        auto* view = page ? page->GetComponent<BaseUIViewController<>>() : nullptr;
+        if (!view) {
+            if (page) {
+                engine::Log::Error(name + ": the template's root has no view");
+                engine::Destroy(page);
+            }
+            _views.emplace_back();
+            continue;
+        }
+        page->SetActive(false);
+        page->transform().SetLocalPosition(glm::vec3(0.0f));
+        page->transform().SetLocalScale(glm::vec3(1.0f));
+        if (auto* rect = page->GetComponent<engine::ui::RectTransform>()) {
+            rect->SetOffsetMin({0.0f, 0.0f});
+            rect->SetOffsetMax({0.0f, 0.0f});
+        }
+        _views.emplace_back(view);
+    }
+}
+
+void GameMenuView::Show(const std::any& model) {
+    BaseUIViewController::Show(model);
+    for (const auto& page : _views) {
+        if (BaseUIViewController<>* view = page.Get())
+            view->Show({});
+    }
+    OnUpdateCurrency(Currency::Coins);
+    ChallengeModeController::CheckAvailableLevels();
+}
+
+void GameMenuView::Hide() {
+    BaseUIViewController::Hide();
+    for (const auto& page : _views) {
+        if (BaseUIViewController<>* view = page.Get())
+            view->Hide();
+    }
+}
+
+void GameMenuView::RegisterEvents() {
+    if (GameMenuViewRefs* refs = Refs())
+        buttons_.Add(refs->AddLivesButton, [this] { AddLivesOffer(); });
+    EM::OnUpdateNotifDot += Bind<&GameMenuView::UpdateShopNotifDot>(this);
+    EM::OnCheckChallengeLevel += Bind<&GameMenuView::AvailableLevels>(this);
+    EM::OnUpdateCurrency += Bind<&GameMenuView::OnUpdateCurrency>(this);
+}
+
+void GameMenuView::UnregisterEvents() {
+    buttons_.RemoveAll();
+    EM::OnUpdateNotifDot -= Bind<&GameMenuView::UpdateShopNotifDot>(this);
+    EM::OnCheckChallengeLevel -= Bind<&GameMenuView::AvailableLevels>(this);
+    EM::OnUpdateCurrency -= Bind<&GameMenuView::OnUpdateCurrency>(this);
+}
+
+void GameMenuView::AddLivesOffer() {
+    EM::DoFireShowViewEvent({Views::EmptyAddLife});
+    PlayButtonImpact();
+}
+
+void GameMenuView::UpdateShopNotifDot(bool shown) {
+    if (GameMenuViewRefs* refs = Refs())
+        SetShown(refs->ShopGreenDot, shown);
+}
+
+void GameMenuView::AvailableLevels(int count) {
+    GameMenuViewRefs* refs = Refs();
+    if (!refs)
+        return;
+    SetShown(refs->levelNotif, count > 0);
+    SetText(refs->txtAvailLevels, VeskKit::Format::ToString(count, "0"));
+}
+
+void GameMenuView::OnUpdateCurrency(Currency currency) {
+    GameMenuViewRefs* refs = Refs();
+    if (!refs)
+        return;
+    SetText(refs->txtLives,
+            VeskKit::Format::ToString(
+                VeskKit::Currency::CurrencyManager::GetCurrency(Currency::Lives), "0"));
+    if (currency == Currency::Coins) {
+        SetText(refs->txtCoins,
+                VeskKit::Format::ToString(
+                    VeskKit::Currency::CurrencyManager::GetCurrency(Currency::Coins), "####0"));
+    }
+}
+
+namespace {
+
+const engine::ComponentRegistration<GameMenuView> registration(
+    "GameMenuView", [](GameMenuView& view, const engine::FieldReader& fields) {
+        fields.Link("_ViewRefs", view._ViewRefs);
+    });
+
+const engine::ComponentRegistration<GameMenuViewRefs> refsRegistration(
+    "GameMenuViewRefs", [](GameMenuViewRefs& refs, const engine::FieldReader& fields) {
+        for (const std::string& name : fields.Strings("Menus")) {
+            bool known = false;
+            for (size_t i = 0; i < VeskKit::UIView::kViewNames.size(); ++i) {
+                if (VeskKit::UIView::kViewNames[i] == name) {
+                    refs.Menus.push_back(static_cast<Views>(i));
+                    known = true;
+                }
+            }
+            if (!known)
+                fields.Error("Menus", "names of views, such as \"MainMenu\"");
+        }
+        fields.LinkList("Rects", refs.Rects);
+        fields.Link("levelNotif", refs.levelNotif);
+        fields.Link("txtAvailLevels", refs.txtAvailLevels);
+        fields.Link("txtLivesTimer", refs.txtLivesTimer);
+        fields.Link("txtCoins", refs.txtCoins);
+        fields.Link("txtLives", refs.txtLives);
+        fields.Link("AddLivesButton", refs.AddLivesButton);
+        fields.Link("ShopGreenDot", refs.ShopGreenDot);
+    });
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "game/core/CoreEvents.h"
+#include "game/features/levelcomplete/LevelCompleteView.h"
+#include "game/features/levelcomplete/RewardMultiplier.h"
+#include "kit/configurations/Constants.h"
+#include "kit/currency/CurrencyManager.h"
+#include "kit/database/DatabaseManager.h"
+#include "kit/database/GlobalPrefs.h"
+#include "monetization/remoteconfig/RemoteConfig.h"
+
+namespace {
+
+namespace EM = screens_testing::EM;
+using screens_testing::Views;
+using VeskKit::Currency::Currency;
+using VeskKit::Currency::CurrencyManager;
+using VeskKit::Database::DatabaseManager;
+using Constants = VeskKit::Configurations::Constants;
+
+class LevelCompleteTest : public screens_testing::ScreensFixture {
+protected:
+    void Win(int levelIndex, int reward, GameMode mode = GameMode::Normal) {
+        Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(levelIndex);
+        DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, reward);
+        DatabaseManager::SetInt(Constants::GAME_MODE, static_cast<int>(mode));
+        EM::DoFireShowViewEvent({Views::LevelComplete});
+        RunFrames(1);
+    }
+    float NeedleAngle() {
+        return ObjectAt("LevelComplete", "rewardMultiX").transform().LocalEulerAngles().z;
+    }
+    double Coins() const { return CurrencyManager::GetCurrency(Currency::Coins); }
+};
+
+TEST_F(LevelCompleteTest, TheMultiplierIsOfferedInNormalLevelsFromItsStartLevelOn) {
+    const int start = RemoteConfig::multiplier_start_level;
+    struct Case {
+        int level;
+        GameMode mode;
+        bool multiplier;
+    };
+    const Case cases[] = {{start - 1, GameMode::Normal, false},
+                          {start, GameMode::Normal, true},
+                          {start + 5, GameMode::Boss, false},
+                          {start + 5, GameMode::Challenge, false}};
+    for (const Case& c : cases) {
+        Win(c.level, 50, c.mode);
+        EXPECT_EQ(Shown("LevelComplete", "multplrComplete"), c.multiplier) << c.level;
+        EXPECT_EQ(Shown("LevelComplete", "emojiComplete"), !c.multiplier) << c.level;
+        EXPECT_EQ(TextOf("LevelComplete", "txtLevelReward"), "50 <sprite=0>");
+        EM::DoFireHideAllViewsEvent();
+    }
+}
+
+TEST_F(LevelCompleteTest, CollectingCountsTheRewardInAndLeavesTheGrantToPlay) {
+    CurrencyManager::AddCurrency(Currency::Coins, 120, false);
+    Win(3, 50);
+    Tap("LevelComplete/btnConinue");
+    EXPECT_FALSE(ButtonAt("LevelComplete/btnConinue").IsInteractable()) << "one collect only";
+    RunSeconds(1.0);
+    EXPECT_EQ(Count("OnContinueButtonClicked"), 0) << "the count is still running";
+    RunSeconds(1.0);
+    EXPECT_EQ(TextOf("LevelComplete", "txtCoins"), "170");
+    EXPECT_EQ(Count("OnContinueButtonClicked"), 1);
+    EXPECT_EQ(Coins(), 120) << "play adds the base reward";
+    EXPECT_EQ(ObjectAt("LevelComplete", "Coins/Icon").transform().LocalScale(), glm::vec3(1.0f))
+        << "the counter pulsed once per coin and is back at rest";
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(LevelCompleteTest, TheNeedleStoppedMidSwingWithAWatchedAdPaysFiveTimesOnce) {
+    Win(RemoteConfig::multiplier_start_level, 50);
+    // Half a swing: the needle is at 20 degrees, in the middle cell.
+    RunSeconds(LevelCompleteView::kNeedleSwingSeconds / 2);
+    EXPECT_NEAR(NeedleAngle(), 20.0f, 1.0f);
+    EXPECT_EQ(TextOf("LevelComplete", "txtMultiplierRewardAd"), "250  <sprite=0>");
+    Tap("LevelComplete/btnGetRewardAd");
+    RunSeconds(3.0);
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(Count("OnContinueRewardButton"), 1);
+    EXPECT_EQ(Count("OnContinueButtonClicked"), 0) << "play must not add the base reward too";
+    EXPECT_EQ(AdsManager::Instance().RewardedRequests(),
+              std::vector<std::string>{"rv_reward_multiplier"});
+    EXPECT_TRUE(Stack().empty());
+}
+
+TEST_F(LevelCompleteTest, AFailedAdLeavesTheNeedleFrozenAndBothButtonsUsable) {
+    Win(RemoteConfig::multiplier_start_level, 50);
+    RunSeconds(0.3);
+    AdsManager::Instance().Network().Simulate({false, true});
+    Tap("LevelComplete/btnGetRewardAd");
+    const float stopped = NeedleAngle();
+    const std::string offer = TextOf("LevelComplete", "txtMultiplierRewardAd");
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(NeedleAngle(), stopped);
+    EXPECT_EQ(TextOf("LevelComplete", "txtMultiplierRewardAd"), offer);
+    EXPECT_TRUE(ButtonAt("LevelComplete/btnGetRewardAd").IsInteractable());
+    EXPECT_TRUE(ButtonAt("LevelComplete/btnContinueMultiplier").IsInteractable());
+    EXPECT_EQ(Coins(), 0);
+
+    // The base reward can still be collected: play adds it.
+    Tap("LevelComplete/btnContinueMultiplier");
+    RunSeconds(2.0);
+    EXPECT_EQ(Count("OnContinueButtonClicked"), 1);
+    EXPECT_EQ(Count("OnContinueRewardButton"), 0);
+}
+
+TEST_F(LevelCompleteTest, CellsPayTwoThreeFiveThreeTwoAndAnythingElseFive) {
+    struct Case {
+        int cell;
+        int multiplier;
+    };
+    for (const Case& c :
+         {Case{-1, 5}, Case{0, 2}, Case{1, 3}, Case{2, 5}, Case{3, 3}, Case{4, 2}, Case{5, 5}})
+        EXPECT_EQ(RewardMultiplier::MultiplierOfCell(c.cell), c.multiplier) << c.cell;
+}
+
+}  // namespace

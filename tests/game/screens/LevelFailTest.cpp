@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "game/core/CoreEvents.h"
+#include "kit/configurations/Constants.h"
+#include "kit/database/DatabaseManager.h"
+
+namespace {
+
+namespace EM = screens_testing::EM;
+using screens_testing::Views;
+
+class LevelFailTest : public screens_testing::ScreensFixture {
+protected:
+    void Fail(FailType type) {
+        EM::DoFireShowViewEvent({Views::LevelFail});
+        EM::DOFireLevelFailType(type);
+        RunFrames(1);
+    }
+};
+
+TEST_F(LevelFailTest, TheFailTypeChoosesTheCaptionAndTheOffers) {
+    Fail(FailType::Timer);
+    for (const char* name : {"outOfTime", "btnMoreTime", "btnLevelReload", "btnTapToContinue"})
+        EXPECT_TRUE(Shown("LevelFail", name)) << name;
+    for (const char* name : {"outOfMoves", "btnMoreMovesAd"})
+        EXPECT_FALSE(Shown("LevelFail", name)) << name;
+    EM::DOFireLevelFailType(FailType::Moves);
+    for (const char* name : {"outOfMoves", "btnMoreMovesAd", "btnTapToContinue"})
+        EXPECT_TRUE(Shown("LevelFail", name)) << name;
+    for (const char* name : {"outOfTime", "btnMoreTime", "btnLevelReload"})
+        EXPECT_FALSE(Shown("LevelFail", name)) << name;
+}
+
+TEST_F(LevelFailTest, MoreMovesAfterAWatchedAdClosesTheScreenAndAddsFour) {
+    Fail(FailType::Moves);
+    Tap("LevelFail/btnMoreMovesAd");
+    EXPECT_EQ(Count("OnAddMoreMoves(4)"), 0) << "not before the ad has run";
+    RunSeconds(0.4);
+    EXPECT_EQ(Count("OnAddMoreMoves(4)"), 1);
+    EXPECT_TRUE(Stack().empty()) << "play shows the HUD again itself";
+    EXPECT_EQ(AdsManager::Instance().RewardedRequests(),
+              std::vector<std::string>{"rv_level_fail_more_moves_normal"});
+}
+
+TEST_F(LevelFailTest, AnAdThatIsNotWatchedLeavesTheScreenAsItWas) {
+    struct Case {
+        AdSimulation simulation;
+        bool adShown;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{{false, true}, false, "no ad to show"}, Case{{true, false}, true, "closed early"}}) {
+        AdsManager::Instance().Network().Simulate(c.simulation);
+        RunSeconds(1.1);  // time to load, when there is anything to load
+        Fail(FailType::Moves);
+        Tap("LevelFail/btnMoreMovesAd");
+        EXPECT_EQ(AdsManager::Instance().Network().IsShowing(), c.adShown) << c.what;
+        RunSeconds(1.0);
+        EXPECT_EQ(Count("OnAddMoreMoves(4)"), 0) << c.what;
+        EXPECT_EQ(Stack(), std::vector<Views>{Views::LevelFail}) << c.what;
+        EXPECT_TRUE(ButtonAt("LevelFail/btnTapToContinue").IsInteractable()) << c.what;
+        EM::DoFireHideAllViewsEvent();
+    }
+}
+
+TEST_F(LevelFailTest, TheMoreMovesPlacementNamesTheModeInPlay) {
+    VeskKit::Database::DatabaseManager::SetInt(VeskKit::Configurations::Constants::GAME_MODE,
+                                               static_cast<int>(GameMode::Challenge));
+    Fail(FailType::Moves);
+    Tap("LevelFail/btnMoreMovesAd");
+    EXPECT_EQ(AdsManager::Instance().RewardedRequests(),
+              std::vector<std::string>{"rv_level_fail_more_moves_challenge"});
+}
+
+TEST_F(LevelFailTest, MoreTimeShowsTheHudAgainWithThirtySeconds) {
+    Fail(FailType::Timer);
+    Tap("LevelFail/btnMoreTime");
+    RunSeconds(0.4);
+    EXPECT_EQ(Stack(), std::vector<Views>{Views::GameplayHud});
+    EXPECT_EQ(Count("OnAddMoreTime(30)"), 1);
+}
+
+TEST_F(LevelFailTest, GivingUpClosesTheScreenAndTellsPlay) {
+    Fail(FailType::Moves);
+    Tap("LevelFail/btnTapToContinue");
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(Count("OnFailTapToContinue"), 1);
+}
+
+}  // namespace
