@@ -2,13 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/RawInput.h"
+#include "engine/input/FingerSelection.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/PreferencesAutosave.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/GameScenes.h"
 
 void InstallGameServices(engine::Engine& engine) {
     engine.System<engine::RawInput>();
     engine.System<engine::TouchInput>();
+    engine.System<engine::FingerSelection>();
     engine.System<engine::TweenManager>();
     engine.System<engine::PreferencesAutosave>();
+    RegisterGameScenes(engine.scenes());
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include "app/Bootstrap.h"
-#include "app/GameScenes.h"
 
 #include "app/scenario/ScenarioRunner.h"
 #include "app/window/WindowRunner.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WallClock.h"
+#include "game/core/GameScenes.h"
 
 namespace {
 

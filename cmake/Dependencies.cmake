@@ -19,3 +19,8 @@ target_link_libraries(knotfall_deps INTERFACE
 target_compile_definitions(knotfall_deps INTERFACE GLM_ENABLE_EXPERIMENTAL GLM_FORCE_XYZW_ONLY)
 # stb ships headers only, under /usr/include/stb.
 target_include_directories(knotfall_deps SYSTEM INTERFACE /usr/include/stb)
+
+# Bullet is only the rope benchmark's peer: nothing of the game links it.
+if(KNOTFALL_BENCH AND NOT KNOTFALL_SANITIZE)
+  pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+endif()

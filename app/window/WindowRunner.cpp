@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Bootstrap.h"
-#include "app/GameScenes.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "game/core/GameScenes.h"
 #include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -87,7 +87,9 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenMenuScene(engine);
-    BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
+    // A demo board (the renderer's showcase) instead of the game.
+    if (!w.demo.empty())
+        BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;
     if (scripted)

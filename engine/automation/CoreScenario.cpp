@@ -1,10 +1,10 @@
 // The scenario commands and state that belong to the engine core: frames, waits, the dump and
 // expectations, and the frame, time and scene keys of the state.
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
@@ -16,14 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::optional<double> ParseNumber(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 // The expected value as written: JSON when it parses as JSON (numbers, true, false, null,
 // "quoted", [..]), otherwise the bare word as a text.
@@ -45,7 +37,7 @@ const ScenarioCommandRegistration frames(
     {"frames", "frames N",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         const auto n = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+         const auto n = args.size() == 1 ? ParseArgument<double>(args[0]) : std::nullopt;
          if (!n || *n < 0 || *n != std::floor(*n))
              return "expected a whole number of frames";
          context.RunFrames(static_cast<int>(*n));
@@ -56,7 +48,7 @@ const ScenarioCommandRegistration wait(
     {"wait", "wait SECONDS",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         const auto s = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
+         const auto s = args.size() == 1 ? ParseArgument<double>(args[0]) : std::nullopt;
          if (!s || *s < 0)
              return "expected a number of seconds, 0 or more";
          context.RunSeconds(*s);

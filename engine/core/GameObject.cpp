@@ -51,15 +51,30 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::RefreshActive(bool parentActive) {
     if (constructing_)
         return;
+    // First the whole subtree's state, then the components' calls, object by object, parents
+    // first: an Awake or OnEnable sees every object of the tree as it will be (a level's root
+    // finds its ropes among its children in its Awake).
+    std::vector<Handle<GameObject>> changed;
+    CollectActiveChanges(parentActive, changed);
+    for (const Handle<GameObject>& object : changed) {
+        GameObject* go = object.Get();
+        if (!go)
+            continue;
+        // Index loop: a callback may add components while we walk.
+        for (size_t i = 0; i < go->components_.size(); ++i) go->components_[i]->RefreshActive();
+    }
+}
+
+void GameObject::CollectActiveChanges(bool parentActive, std::vector<Handle<GameObject>>& changed) {
+    if (constructing_)
+        return;
     const bool active = activeSelf_ && parentActive && !destroyPending_;
     if (active == activeInHierarchy_ && !active)
         return;
     activeInHierarchy_ = active;
-    // Index loops: a callback may add components or children while we walk.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshActive();
-    for (size_t i = 0; i < transform_.children_.size(); ++i) {
-        transform_.children_[i]->RefreshActive(activeInHierarchy_);
-    }
+    changed.emplace_back(this);
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        transform_.children_[i]->CollectActiveChanges(activeInHierarchy_, changed);
 }
 
 void GameObject::MarkDestroyPending() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -134,6 +135,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Recomputes activeInHierarchy for this subtree and runs the enable or disable calls.
     void RefreshActive(bool parentActive);
+    void CollectActiveChanges(bool parentActive, std::vector<Handle<GameObject>>& changed);
     void MarkDestroyPending();
     void RunDestroyCallbacks();
     // Makes handles to this object, its components and its descendants read as null.

@@ -5,7 +5,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/render/Ray.h"
+
 namespace engine {
+
+class Camera;
 
 // Where a finger comes from; each kind can be switched off on its own (TouchInput).
 enum class FingerKind { Touch, Mouse, Simulated };
@@ -30,8 +34,10 @@ struct Finger {
     bool IsHover() const { return index == kHoverIndex; }
     glm::vec2 ScreenDelta() const { return screenPosition - lastScreenPosition; }
 
-    // Camera queries (GetRay, GetWorldPosition at a depth) join once the renderer's camera
-    // lands.
+    Ray GetRay(const Camera& camera) const;
+    // The point `distance` in front of the camera under the finger (now, and a frame ago).
+    glm::vec3 GetWorldPosition(float distance, const Camera& camera) const;
+    glm::vec3 GetLastWorldPosition(float distance, const Camera& camera) const;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 // The scenario commands and state of the platform services: moving the wall clock (lives and
 // free-coins timers) and switching the network off and on.
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "engine/platform/Network.h"
@@ -17,13 +17,7 @@ namespace {
 std::optional<double> ParseSeconds(std::string text) {
     if (!text.empty() && text.front() == '+')
         text.erase(0, 1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return ParseArgument<double>(text);
 }
 
 const ScenarioCommandRegistration clock(

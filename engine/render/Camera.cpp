@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/art/ArtLibrary.h"
 
 namespace engine {
 
@@ -98,6 +99,11 @@ static const ComponentRegistration<Camera> registration("Camera", [](Camera& cam
     camera.orthographicSize = fields.Float("orthographicSize", camera.orthographicSize);
     camera.depth = fields.Float("depth", camera.depth);
     camera.backgroundColor = fields.Color("backgroundColor", camera.backgroundColor);
+    if (fields.Has("backgroundTexture")) {
+        camera.backgroundTexture = art::ArtLibrary::GetTexture(fields.String("backgroundTexture"));
+        if (!camera.backgroundTexture)
+            fields.Error("backgroundTexture", "the name of a texture of the art library");
+    }
     if (fields.Has("cullingMask")) {
         camera.cullingMask = 0;
         for (int layer : fields.Ints("cullingMask")) camera.cullingMask |= Camera::LayerBit(layer);

@@ -1,12 +1,12 @@
 // The scenario command `fire EVENT [ARG]`: fires a notification of the event bus by its name, for
 // QA and for flows whose screens come later ("fire OnAddMoreMoves 4", "fire OnShowView GameMenu").
 
-#include <charconv>
 #include <functional>
 #include <map>
 
 #include "casual/market/MarketEvents.h"
 #include "casual/ui/mainmenu/GameMenuEvents.h"
+#include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeEvents.h"
@@ -31,17 +31,11 @@ std::optional<T> ParseArgument(const std::string& text);
 
 template <>
 std::optional<int> ParseArgument(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() ? std::optional(value)
-                                                                 : std::nullopt;
+    return engine::ParseArgument<int>(text);
 }
 template <>
 std::optional<float> ParseArgument(const std::string& text) {
-    float value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() ? std::optional(value)
-                                                                 : std::nullopt;
+    return engine::ParseArgument<float>(text);
 }
 template <>
 std::optional<bool> ParseArgument(const std::string& text) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/FindObjects.h"
 #include "game/core/GameMode.h"
 #include "kit/configurations/Constants.h"
 #include "kit/database/DatabaseManager.h"
@@ -19,7 +19,7 @@ namespace Events = VeskKit::Events::EventManager;
 
 namespace {
 
-engine::Handle<BossModeController> instance;
+engine::SceneInstance<BossModeController> instance;
 
 std::string BossLevelKey() {
     return std::string(GameModeName(GameMode::Boss)) + std::string(Constants::CURRENT_LEVEL);
@@ -27,20 +27,11 @@ std::string BossLevelKey() {
 
 }  // namespace
 
-void BossModeController::Awake() { instance = this; }
+void BossModeController::Awake() { instance.Register(*this); }
 
-void BossModeController::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
-}
+void BossModeController::OnDestroy() { instance.Unregister(*this); }
 
-BossModeController* BossModeController::Find() {
-    if (!instance) {
-        engine::Engine::Current().scenes().ForEachRoot([](engine::GameObject& root) {
-            if (!instance) instance = root.GetComponentInChildren<BossModeController>(true);
-        });
-    }
-    return instance.Get();
-}
+BossModeController* BossModeController::Find() { return instance.Get(); }
 
 int BossModeController::StoredLevel() {
     _currentLevel = DatabaseManager::GetInt(BossLevelKey(), 0);

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextTweens.h"
 #include "game/core/CoreEvents.h"
-#include "game/core/StoredGameMode.h"
+#include "game/core/KnotfallController.h"
 #include "game/features/coins/CoinsAnim.h"
 #include "kit/configurations/Constants.h"
 #include "kit/currency/CurrencyEvents.h"
@@ -50,7 +50,7 @@ void LevelCompleteView::Show(const std::any& model) {
 
     const int level = Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
     multiplierLayout_ =
-        level >= RemoteConfig::multiplier_start_level && StoredGameMode() == GameMode::Normal;
+        level >= RemoteConfig::multiplier_start_level && KnotfallController::CurrentMode == GameMode::Normal;
     SetShown(refs->emojiComplete, !multiplierLayout_);
     // The first level keeps its authored picture.
     if (level > 0 && !refs->spEmojis.empty()) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/CoreEvents.h"
-#include "game/core/StoredGameMode.h"
+#include "game/core/KnotfallController.h"
 #include "kit/events/Handler.h"
 #include "kit/uiview/ViewControls.h"
 #include "kit/uiview/ViewEvents.h"
@@ -62,7 +62,7 @@ void LevelFailView::FailContinue() {
 
 void LevelFailView::WatchAdForMoreMoves() {
     const std::string placement =
-        "rv_level_fail_more_moves_" + LowerCase(GameModeName(StoredGameMode()));
+        "rv_level_fail_more_moves_" + LowerCase(GameModeName(KnotfallController::CurrentMode));
     AdsManager::Instance().ShowRewardedAd(placement, [](bool earned) {
         if (!earned)
             return;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameMode.h"
+#include "game/core/GameScenes.h"
 #include "kit/configurations/Constants.h"
 #include "kit/database/DatabaseManager.h"
 #include "kit/uiview/ViewEvents.h"

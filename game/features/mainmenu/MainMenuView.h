@@ -8,7 +8,6 @@
 
 class MainMenuView final : public VeskKit::UIView::BaseUIViewController<MainMenuViewRefs> {
 public:
-    static constexpr const char* kPlayScene = "Knotfall";
 
     void RegisterEvents() override;
     void UnregisterEvents() override;

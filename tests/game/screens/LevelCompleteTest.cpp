@@ -24,7 +24,7 @@ protected:
     void Win(int levelIndex, int reward, GameMode mode = GameMode::Normal) {
         Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(levelIndex);
         DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, reward);
-        DatabaseManager::SetInt(Constants::GAME_MODE, static_cast<int>(mode));
+        KnotfallController::CurrentMode = mode;
         EM::DoFireShowViewEvent({Views::LevelComplete});
         RunFrames(1);
     }

@@ -65,8 +65,7 @@ TEST_F(LevelFailTest, AnAdThatIsNotWatchedLeavesTheScreenAsItWas) {
 }
 
 TEST_F(LevelFailTest, TheMoreMovesPlacementNamesTheModeInPlay) {
-    VeskKit::Database::DatabaseManager::SetInt(VeskKit::Configurations::Constants::GAME_MODE,
-                                               static_cast<int>(GameMode::Challenge));
+    KnotfallController::CurrentMode = GameMode::Challenge;
     Fail(FailType::Moves);
     Tap("LevelFail/btnMoreMovesAd");
     EXPECT_EQ(AdsManager::Instance().RewardedRequests(),

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "game/core/KnotfallController.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@ protected:
     }
     void TearDown() override {
         EditorAdNetwork::simulation = {};
+        KnotfallController::CurrentMode = GameMode::Normal;  // the mode in play is process-wide
         engine::Preferences::SetCurrent(nullptr);
     }
 

@@ -1,0 +1,115 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/LocalShapes.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+uint64_t nextSerial = 1;
+
+}  // namespace
+
+Collider::Collider() : serial_(nextSerial++) {}
+
+physics::Aabb Collider::WorldBounds() const {
+    return physics::Bounds(WorldShape());
+}
+
+void Collider::OnEnable() {
+    Physics::Instance().Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (!Engine::HasCurrent())
+        return;
+    if (Physics* physics = Engine::Current().FindSystem<Physics>())
+        physics->Remove(*this);
+}
+
+physics::Shape SphereCollider::WorldShape() const {
+    return physics::PlaceSphere(transform().LocalToWorldMatrix(), center, radius);
+}
+
+physics::Shape BoxCollider::WorldShape() const {
+    return physics::PlaceBox(transform().LocalToWorldMatrix(), center, size);
+}
+
+physics::Shape CapsuleCollider::WorldShape() const {
+    return physics::PlaceCapsule(transform().LocalToWorldMatrix(), center, radius, height,
+                                 direction);
+}
+
+physics::Shape CylinderCollider::WorldShape() const {
+    return physics::PlaceCylinder(transform().LocalToWorldMatrix(), center, radius, height,
+                                  direction);
+}
+
+void ConvexCollider::SetPoints(std::span<const glm::vec3> worldPoints) {
+    points_.assign(worldPoints.begin(), worldPoints.end());
+}
+
+physics::Shape ConvexCollider::WorldShape() const {
+    return physics::Convex{points_, radius};
+}
+
+namespace {
+
+float ReadLength(const FieldReader& fields, std::string_view key, float fallback) {
+    const float value = fields.Float(key, fallback);
+    if (value >= 0.0f)
+        return value;
+    fields.Error(key, "a length of 0 or more");
+    return fallback;
+}
+
+int ReadAxis(const FieldReader& fields, std::string_view key, int fallback) {
+    const int value = fields.Int(key, fallback);
+    if (value >= 0 && value <= 2)
+        return value;
+    fields.Error(key, "an axis: 0 (x), 1 (y) or 2 (z)");
+    return fallback;
+}
+
+void ReadCollider(Collider& collider, const FieldReader& fields) {
+    collider.isTrigger = fields.Bool("isTrigger", collider.isTrigger);
+}
+
+template <class Axial>
+void ReadAxial(Axial& c, const FieldReader& fields) {
+    ReadCollider(c, fields);
+    c.center = fields.Vec3("center", c.center);
+    c.radius = ReadLength(fields, "radius", c.radius);
+    c.height = ReadLength(fields, "height", c.height);
+    c.direction = ReadAxis(fields, "direction", c.direction);
+}
+
+const ComponentRegistration<SphereCollider> sphere("SphereCollider", [](SphereCollider& c,
+                                                                        const FieldReader& fields) {
+    ReadCollider(c, fields);
+    c.center = fields.Vec3("center", c.center);
+    c.radius = ReadLength(fields, "radius", c.radius);
+});
+
+const ComponentRegistration<BoxCollider> box("BoxCollider",
+                                             [](BoxCollider& c, const FieldReader& fields) {
+                                                 ReadCollider(c, fields);
+                                                 c.center = fields.Vec3("center", c.center);
+                                                 c.size = fields.Vec3("size", c.size);
+                                             });
+
+const ComponentRegistration<CapsuleCollider> capsule("CapsuleCollider", ReadAxial<CapsuleCollider>);
+
+const ComponentRegistration<CylinderCollider> cylinder("CylinderCollider",
+                                                       ReadAxial<CylinderCollider>);
+
+const ComponentRegistration<ConvexCollider> convex("ConvexCollider", [](ConvexCollider& c,
+                                                                        const FieldReader& fields) {
+    ReadCollider(c, fields);
+    c.radius = ReadLength(fields, "radius", c.radius);
+});
+
+}  // namespace
+}  // namespace engine

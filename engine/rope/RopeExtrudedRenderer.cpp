@@ -1,0 +1,71 @@
+#include "engine/rope/RopeExtrudedRenderer.h"
+
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/rope/RopeActor.h"
+#include "engine/rope/TubeMesh.h"
+
+namespace engine {
+
+void RopeExtrudedRenderer::OnEnable() {
+    MeshRenderer* renderer = GetComponent<MeshRenderer>();
+    if (!renderer) {
+        Log::Error("RopeExtrudedRenderer on '" + gameObject().name() +
+                   "': needs a MeshRenderer on the same object");
+        return;
+    }
+    renderer->worldSpace = true;
+    renderer->mesh = mesh_;
+    renderer->SetEnabled(true);
+}
+
+void RopeExtrudedRenderer::LateUpdate() {
+    Rebuild();
+}
+
+void RopeExtrudedRenderer::OnDisable() {
+    // Switched off itself: the tube goes with it. (With its object deactivated, the mesh
+    // renderer is off anyway, and stays as it was for when the object comes back.)
+    if (enabled())
+        return;
+    if (MeshRenderer* renderer = GetComponent<MeshRenderer>())
+        renderer->SetEnabled(false);
+}
+
+void RopeExtrudedRenderer::Rebuild() {
+    const RopeActor* actor = GetComponent<RopeActor>();
+    if (actor)
+        actor->ParticlePositions(centreLine_);
+    else
+        centreLine_.clear();
+    if (centreLine_.empty()) {
+        if (!mesh_->positions.empty())
+            mesh_->Clear();
+        return;
+    }
+    rope::TubeSettings settings;
+    settings.radius = actor->radius();
+    settings.thickness = thickness;
+    settings.uvPerUnit = uvPerUnit;
+    settings.sides = sides;
+    rope::BuildTube(centreLine_, settings, *mesh_);
+}
+
+namespace {
+
+const ComponentRegistration<RopeExtrudedRenderer> registration(
+    "RopeExtrudedRenderer", [](RopeExtrudedRenderer& r, const FieldReader& fields) {
+        r.thickness = fields.Float("thickness", r.thickness);
+        r.uvPerUnit = fields.Float("uvPerUnit", r.uvPerUnit);
+        const int sides = fields.Int("sides", r.sides);
+        if (sides >= 3)
+            r.sides = sides;
+        else
+            fields.Error("sides", "3 or more");
+    });
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Draws the rope (RopeActor) on its object as a tube through its particles (rope::BuildTube),
+// through the MeshRenderer on the same object, which it switches to world-space positions. The
+// tube is rebuilt every frame, after the updates (LateUpdate), while this component is enabled;
+// switched off, the tube is neither rebuilt nor drawn (the mesh renderer is switched off with it,
+// and on again when this comes back). Without a rope the tube is empty.
+//
+// Template fields: "thickness" (1: scales the rope's radius), "uvPerUnit" (1: texture repeats per
+// world unit along the rope), "sides" (8, at least 3).
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/MeshData.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+class RopeExtrudedRenderer : public Component {
+public:
+    float thickness = 1.0f;
+    float uvPerUnit = 1.0f;
+    int sides = 8;
+
+    // The tube as last built (its revision counts the rebuilds).
+    const MeshData& mesh() const { return *mesh_; }
+
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Rebuild();
+
+    std::shared_ptr<MeshData> mesh_ = std::make_shared<MeshData>();
+    std::vector<glm::vec3> centreLine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#pragma once
+// The rope solver: particle ropes simulated with XPBD and substeps (Macklin et al. 2019, "Small
+// Steps in Physics Simulation"). Plain code: the engine's RopeSolver component drives one, and
+// tests and benchmarks drive it directly.
+//
+// A step of dt runs these stages, in this order:
+//   1. topology:   ropes created, destroyed or resized since the last step take effect (their
+//                  constraints, the simplex table and the particle-to-rope table are rebuilt);
+//   2. candidates: a spatial hash of all particles finds every particle pair and every
+//                  particle–obstacle pair that could touch during the step, from each particle's
+//                  speed (so a pin dragged at 12 units a second is not missed); a particle that
+//                  travels farther than its speed foretold (a rope struck by a dragged one)
+//                  gets its candidates found again, in every substep, for the rest of the step;
+//   3. substeps:   dt / substeps each: integrate (gravity, damping; pinned ends move along their
+//                  path to the attachment target), then project in order stretch, bending,
+//                  obstacles, board and particle contacts (contacts last, so that at the end of
+//                  every substep ropes are apart and one rope cannot be pulled through another),
+//                  then velocities from the positions' change;
+//   4. rest:       a rope that hardly moved over the step is put back where it started, still
+//                  (see SolverSettings::sleepSpeed);
+//   5. report:     candidate pairs closer than the report distance become the step's contacts.
+//
+// Data layout follows the usual hot/cold split: ParticleState (32 bytes) is all the inner loops
+// touch; each particle's rope, its place along it and its free mass live apart, and ropes
+// (bookkeeping) own lists of solver indices. Solver indices are stable for a particle's life;
+// a freed index is reused only from the next step on, so the contact list of a step never names
+// a particle that has been recycled since.
+//
+// Deterministic: the same calls in the same order give bit-identical results. Nothing iterates
+// an unordered container, and every list is built in index order.
+
+#include <compare>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Aabb.h"
+#include "engine/rope/Ids.h"
+#include "engine/rope/Obstacle.h"
+#include "engine/rope/Particle.h"
+#include "engine/rope/RopeDef.h"
+#include "engine/rope/SolverSettings.h"
+#include "engine/rope/SpatialHash.h"
+
+namespace engine::rope {
+
+class Solver {
+public:
+    explicit Solver(const SolverSettings& settings = {});
+
+    SolverSettings& settings() { return settings_; }
+    const SolverSettings& settings() const { return settings_; }
+
+    // --- Ropes --------------------------------------------------------------------------------
+    // A null id when the definition cannot make a rope (fewer than two path points, a path of no
+    // length or through a non-finite point, a radius or mass that is not positive, a negative
+    // spacing, length or compliance).
+    RopeId CreateRope(const RopeDef& def);
+    void DestroyRope(RopeId rope);
+    bool IsValid(RopeId rope) const;
+
+    // Pins an end of the rope to `target`: over the next step the end particle travels there in
+    // a straight line, a substep at a time, and it no longer falls or yields to contacts.
+    void Attach(RopeId rope, RopeEnd end, const glm::vec3& target);
+    // Frees a pinned end: it gets its mass back and moves with the rope.
+    void Release(RopeId rope, RopeEnd end);
+    bool IsAttached(RopeId rope, RopeEnd end) const;
+    // Lets the last `length` of the rope at `end` pass through other ropes (0 ends it). A pin
+    // being carried lifts its end over the board: with its end slipping, ropes lying over that
+    // end slide off it instead of being dragged along, while the rest of the rope, lower down,
+    // still lands on the ropes it is carried over.
+    void SetEndSlip(RopeId rope, RopeEnd end, float length);
+
+    // The rope's particles from start to end (empty for a stale id). The span is invalidated by
+    // any call that creates, destroys or resizes a rope.
+    std::span<const int> SolverIndices(RopeId rope) const;
+    float RestLength(RopeId rope) const;
+    // Sum of the distances between neighbouring particles, now.
+    float CurrentLength(RopeId rope) const;
+    float Radius(RopeId rope) const;
+
+    // Gives the rope a new rest length, inserting or removing particles at the cursor so that
+    // every segment stays within 10% of the rope's nominal spacing (for ropes of five segments or
+    // more; shorter ropes round to the nearest count). When the count changes, the particles are
+    // laid out again at equal spacing along the rope's current shape (bowed sideways if that is
+    // a straight line shorter than the new length), keeping both ends where they are. False,
+    // and nothing changed, for a stale id or a length that is not positive.
+    bool ChangeLength(RopeId rope, float length, const Cursor& cursor = {});
+
+    // --- Obstacles ----------------------------------------------------------------------------
+    // A shape the ropes cannot enter; `ignored` names one rope that passes through it (a pin's
+    // body and its own rope).
+    ObstacleId AddObstacle(const ObstacleShape& shape, RopeId ignored = {});
+    // The obstacle's shape at the end of the next step; during the step it moves there from
+    // where it was, substep by substep, so ropes are swept rather than jumped over.
+    void MoveObstacle(ObstacleId obstacle, const ObstacleShape& shape);
+    void RemoveObstacle(ObstacleId obstacle);
+    bool IsValid(ObstacleId obstacle) const;
+
+    // --- Stepping -----------------------------------------------------------------------------
+    void Step(float dt);
+
+    // --- Particles by solver index ------------------------------------------------------------
+    // One past the highest solver index in use; not every index below it is live.
+    int ParticleCapacity() const { return int(particles_.size()); }
+    bool IsLive(int particle) const;
+    // Dead or out-of-range indices read as zero and are not written (the setters return false).
+    glm::vec3 Position(int particle) const;
+    bool SetPosition(int particle, const glm::vec3& position);
+    glm::vec3 Velocity(int particle) const;
+    bool SetVelocity(int particle, const glm::vec3& velocity);
+    std::span<const ParticleState> Particles() const { return particles_; }
+
+    // --- What the last step found -------------------------------------------------------------
+    std::span<const ParticleContact> ParticleContacts() const { return contacts_; }
+    // Simplex index -> solver index. Each particle is one simplex; the table is rebuilt with
+    // the topology at the start of a step and stays as it was until the next one.
+    std::span<const int> Simplices() const { return simplices_; }
+    // The rope a particle belongs to (the particle-to-rope table); null for a dead index.
+    RopeId ParticleRope(int particle) const;
+
+private:
+    static constexpr uint32_t kNoRope = ~0u;
+
+    struct Attachment {
+        bool attached = false;
+        glm::vec3 target{0.0f};
+    };
+    struct RopeData {
+        uint32_t generation = 0;
+        bool live = false;
+        std::vector<int> particles;  // solver indices, start to end
+        float restLength = 0.0f;
+        float spacing = 0.0f;  // nominal segment length
+        float radius = 0.0f;
+        float stretchCompliance = 0.0f;
+        float bendCompliance = 0.0f;
+        Attachment ends[2];
+        float endSlip[2] = {0.0f, 0.0f};  // length at each end that passes through other ropes
+    };
+    // Cold per-particle bookkeeping.
+    struct ParticleInfo {
+        uint32_t rope = kNoRope;
+        int order = 0;             // place along its rope
+        float freeInvMass = 0.0f;  // the inverse mass it has when not pinned
+    };
+    struct ObstacleData {
+        uint32_t generation = 0;
+        bool live = false;
+        ObstacleShape previous;
+        ObstacleShape current;
+        uint32_t ignoredRope = kNoRope;
+        uint32_t ignoredGeneration = 0;
+        bool moving = false;  // current differs from previous during the coming step
+    };
+    struct DistanceConstraint {
+        int a, b;
+        float rest;
+        float compliance;
+        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), set for each step
+    };
+    // Keeps the middle particle on the line through its neighbours: the distance from the
+    // middle particle to the triple's centroid is driven to zero.
+    struct BendConstraint {
+        int a, b, c;  // b is the middle one
+        float compliance;
+        float inverseDenominator;
+    };
+    struct Pin {
+        int particle;
+        glm::vec3 from;
+        glm::vec3 to;
+    };
+    struct ParticlePair {
+        int a, b;  // a < b
+        friend auto operator<=>(const ParticlePair&, const ParticlePair&) = default;
+    };
+    struct ObstaclePair {
+        int particle;
+        int obstacle;
+        friend auto operator<=>(const ObstaclePair&, const ObstaclePair&) = default;
+    };
+
+    const RopeData* Find(RopeId rope) const;
+    RopeData* Find(RopeId rope);
+    int AllocateParticle();
+    void FreeParticle(int particle);
+    void InsertParticle(RopeData& rope, uint32_t ropeIndex, const Cursor& cursor);
+    bool RemoveParticle(RopeData& rope, const Cursor& cursor);
+    // Lays the rope's particles at equal arc lengths along the centre line it had before its
+    // particle count changed (bowed if that was straight and too short: RopeLayout), with
+    // velocities interpolated the same way.
+    void RelayParticles(const RopeData& rope, std::span<const glm::vec3> positions,
+                        std::span<const glm::vec3> velocities);
+    // Away from gravity; +y without it.
+    glm::vec3 Up() const;
+
+    // Step stages (SolverStep.cpp, SolverCollisions.cpp).
+    void RebuildTopology();
+    void CollectPins();
+    void PrepareConstraints(float h);
+    void FindCandidates(float horizon);
+    void RefreshStrayCandidates(float horizon);
+    void SetMargin(int particle, float horizon);
+    void AddPairIfNear(int a, int b);
+    void AddObstaclePairsFor(int particle);
+    void PrepareObstacles(int substeps);
+    void Integrate(float h, float t, bool velocitiesFromMotion);
+    void SolveStretch(float h);
+    void SolveBending(float h);
+    void MoveObstacles(float t);
+    void SolveObstacles();
+    void SolveBoard();
+    void SolveParticleContacts();
+    void UpdateVelocities(float h);
+    void PutSlowRopesToRest(float dt);
+    void ReportContacts();
+    bool CanCollide(int a, int b) const;
+    bool Slips(const ParticleInfo& info) const;
+
+    SolverSettings settings_;
+
+    // Hot particle state, by solver index, and the positions at the start of the substep.
+    std::vector<ParticleState> particles_;
+    std::vector<glm::vec3> previous_;
+    std::vector<glm::vec3> stepStart_;  // the positions at the start of the step
+    // Cold particle state.
+    std::vector<ParticleInfo> info_;
+    std::vector<float> margin_;  // how far the particle may travel before candidates go stale
+    std::vector<glm::vec3> candidateOrigin_;  // where it was when candidates were found
+    std::vector<uint8_t> isFast_;             // margin too large for the hash's cells
+    std::vector<uint8_t> isStray_;  // travelled beyond its margin; being given new candidates
+    std::vector<int> freeParticles_;
+    std::vector<int> retiredParticles_;  // freed during this step's interval; reusable next step
+
+    std::vector<RopeData> ropes_;
+    std::vector<uint32_t> freeRopes_;
+    std::vector<ObstacleData> obstacles_;
+    std::vector<uint32_t> freeObstacles_;
+
+    // Built from the topology.
+    bool topologyDirty_ = false;
+    std::vector<int> simplices_;  // live particles, rope by rope, start to end
+    std::vector<int> simplexOf_;  // solver index -> simplex, -1 when dead
+    std::vector<DistanceConstraint> stretch_;
+    std::vector<BendConstraint> bending_;
+    std::vector<float> stretchLambda_;
+    std::vector<float> bendLambda_;
+
+    // Built each step.
+    std::vector<Pin> pins_;
+    SpatialHash hash_;      // every particle, in cells sized for slow ones
+    SpatialHash fastHash_;  // the fast particles, in cells sized for the fastest
+    std::vector<int> fast_;
+    std::vector<int> strays_;
+    float maxRadius_ = 0.0f;
+    float maxReach_ = 0.0f;  // the largest radius + margin since candidates were found
+    std::vector<ParticlePair> pairs_;
+    std::vector<ObstaclePair> obstaclePairs_;
+    std::vector<ObstacleShape> obstacleNow_;     // each obstacle at the current substep
+    std::vector<glm::vec3> obstacleTravel_;      // each obstacle's motion per substep
+    std::vector<physics::Aabb> obstacleBounds_;  // each obstacle's box swept through the step
+    std::vector<ParticleContact> contacts_;
+};
+
+}  // namespace engine::rope

@@ -1,0 +1,341 @@
+// The rope solver's contacts: finding candidates once per step, projecting them every substep,
+// and reporting what touched.
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/rope/Friction.h"
+#include "engine/rope/Solver.h"
+
+namespace engine::rope {
+namespace {
+
+// Particles this close along one rope never collide with each other: at rest they are at most
+// three spacings (4.5 radii) apart, and a rope bent around a bolt brings particles two apart
+// close enough to touch, which would stiffen it exactly where it should wrap.
+constexpr int kSelfContactSkip = 2;
+// The column itself and half of its 8 neighbours: each pair of columns is visited from one side
+// only, so each particle pair is found once.
+constexpr glm::ivec2 kForwardCells[] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+// An obstacle whose bounds cover more cells than there are particles is tested against every
+// particle instead of cell by cell.
+constexpr float kCellsPerParticleLimit = 1.0f;
+// A particle is "slow" while it can travel at most this many radii in a step; cells are sized for
+// slow particles.
+constexpr float kSlowMarginInRadii = 0.5f;
+// A particle strays once it is this far beyond its margin.
+constexpr float kStrayToleranceInRadii = 0.25f;
+// With more than one stray in this many particles, all candidates are found again.
+constexpr size_t kStraysForFullSearch = 4;
+
+}  // namespace
+
+bool Solver::CanCollide(int a, int b) const {
+    const ParticleInfo& ia = info_[size_t(a)];
+    const ParticleInfo& ib = info_[size_t(b)];
+    if (particles_[size_t(a)].invMass == 0.0f && particles_[size_t(b)].invMass == 0.0f)
+        return false;
+    if (ia.rope == ib.rope)
+        return std::abs(ia.order - ib.order) > kSelfContactSkip;
+    return !Slips(ia) && !Slips(ib);
+}
+
+bool Solver::Slips(const ParticleInfo& info) const {
+    const RopeData& rope = ropes_[info.rope];
+    if (rope.endSlip[0] <= 0.0f && rope.endSlip[1] <= 0.0f)
+        return false;
+    const float fromStart = static_cast<float>(info.order) * rope.spacing;
+    const float fromEnd =
+        static_cast<float>(static_cast<int>(rope.particles.size()) - 1 - info.order) * rope.spacing;
+    return fromStart < rope.endSlip[0] || fromEnd < rope.endSlip[1];
+}
+
+void Solver::SetMargin(int p, float horizon) {
+    // How far the particle may travel in the time left of this step: its speed (a pinned end:
+    // what is left of its path to the target), gravity's pull and a margin.
+    const ParticleState& s = particles_[size_t(p)];
+    const float fall = glm::length(settings_.gravity) * horizon * horizon;
+    margin_[size_t(p)] = glm::length(s.velocity) * horizon + fall + settings_.collisionMargin;
+    candidateOrigin_[size_t(p)] = s.position;
+}
+
+void Solver::AddPairIfNear(int a, int b) {
+    // Two particles that are not candidates started farther apart than their radii plus both
+    // margins, so they cannot touch while each stays within its margin.
+    const float limit = particles_[size_t(a)].radius + particles_[size_t(b)].radius +
+                        margin_[size_t(a)] + margin_[size_t(b)];
+    const glm::vec3 d = candidateOrigin_[size_t(a)] - candidateOrigin_[size_t(b)];
+    if (glm::dot(d, d) < limit * limit && CanCollide(a, b)) {
+        pairs_.push_back({std::min(a, b), std::max(a, b)});
+    }
+}
+
+void Solver::AddObstaclePairsFor(int p) {
+    const ParticleState& s = particles_[size_t(p)];
+    if (s.invMass == 0.0f)
+        return;
+    const float reach = s.radius + margin_[size_t(p)];
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+        const ObstacleData& obstacle = obstacles_[o];
+        if (!obstacle.live)
+            continue;
+        if (obstacle.ignoredRope == info_[size_t(p)].rope &&
+            ropes_[obstacle.ignoredRope].generation == obstacle.ignoredGeneration) {
+            continue;
+        }
+        const glm::vec3& origin = candidateOrigin_[size_t(p)];
+        if (obstacleBounds_[o].Grown(reach).Overlaps({origin, origin})) {
+            obstaclePairs_.push_back({p, int(o)});
+        }
+    }
+}
+
+void Solver::FindCandidates(float horizon) {
+    pairs_.clear();
+    obstaclePairs_.clear();
+    fast_.clear();
+    if (simplices_.empty())
+        return;
+
+    maxRadius_ = 0.0f;
+    for (int p : simplices_) {
+        SetMargin(p, horizon);
+        maxRadius_ = std::max(maxRadius_, particles_[size_t(p)].radius);
+    }
+    for (const Pin& pin : pins_) {
+        const glm::vec3& now = particles_[size_t(pin.particle)].position;
+        margin_[size_t(pin.particle)] = glm::distance(now, pin.to) + settings_.collisionMargin;
+    }
+
+    // Cells are sized for particles at rest or moving slowly. The ones that move fast (a dragged
+    // rope, ropes pushed by it or falling) search a wider box of cells for slow partners, and
+    // meet each other in a second hash with cells sized for them. Sizing every cell for the
+    // fastest particle would put dozens of particles in each cell and multiply everyone's work.
+    const float fall = glm::length(settings_.gravity) * horizon * horizon;
+    const float slowReach =
+        maxRadius_ + std::max(fall + settings_.collisionMargin, kSlowMarginInRadii * maxRadius_);
+    maxReach_ = slowReach;
+    for (int p : simplices_) {
+        const float reach = particles_[size_t(p)].radius + margin_[size_t(p)];
+        const bool fast = reach > slowReach;
+        isFast_[size_t(p)] = fast;
+        if (fast) {
+            fast_.push_back(p);
+            maxReach_ = std::max(maxReach_, reach);
+        }
+    }
+    hash_.Build(simplices_, particles_, 2.0f * slowReach);
+
+    if (settings_.particleCollisions) {
+        // Slow pairs lie in neighbouring cells.
+        for (int a : simplices_) {
+            if (isFast_[size_t(a)])
+                continue;
+            const glm::ivec2& cell = hash_.CellOfItem(a);
+            for (const glm::ivec2& offset : kForwardCells) {
+                const bool sameCell = offset == glm::ivec2(0);
+                hash_.ForEachIn(cell + offset, [&](int b) {
+                    if ((sameCell && b <= a) || isFast_[size_t(b)])
+                        return;
+                    AddPairIfNear(a, b);
+                });
+            }
+        }
+        // A fast particle meets slow ones within its reach plus theirs.
+        for (int a : fast_) {
+            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + slowReach;
+            const glm::vec3& p = particles_[size_t(a)].position;
+            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
+                if (!isFast_[size_t(b)])
+                    AddPairIfNear(a, b);
+            });
+        }
+        // Fast pairs lie in neighbouring cells of the fast particles' own hash.
+        if (!fast_.empty()) {
+            fastHash_.Build(fast_, particles_, 2.0f * maxReach_);
+            for (int a : fast_) {
+                const glm::ivec2& cell = fastHash_.CellOfItem(a);
+                for (const glm::ivec2& offset : kForwardCells) {
+                    const bool sameCell = offset == glm::ivec2(0);
+                    fastHash_.ForEachIn(cell + offset, [&](int b) {
+                        if (!(sameCell && b <= a))
+                            AddPairIfNear(a, b);
+                    });
+                }
+            }
+        }
+    }
+
+    obstacleBounds_.resize(obstacles_.size());
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+        const ObstacleData& obstacle = obstacles_[o];
+        if (!obstacle.live)
+            continue;
+        obstacleBounds_[o] = physics::Union(physics::Bounds(ToShape(obstacle.previous)),
+                                            physics::Bounds(ToShape(obstacle.current)));
+        const bool ignores = obstacle.ignoredRope != kNoRope && ropes_[obstacle.ignoredRope].live &&
+                             ropes_[obstacle.ignoredRope].generation == obstacle.ignoredGeneration;
+        auto consider = [&](int p) {
+            const ParticleState& s = particles_[size_t(p)];
+            if (s.invMass == 0.0f)
+                return;
+            if (ignores && info_[size_t(p)].rope == obstacle.ignoredRope)
+                return;
+            if (obstacleBounds_[o]
+                    .Grown(s.radius + margin_[size_t(p)])
+                    .Overlaps({s.position, s.position})) {
+                obstaclePairs_.push_back({p, int(o)});
+            }
+        };
+        const physics::Aabb search = obstacleBounds_[o].Grown(maxReach_);
+        const glm::ivec2 lo = glm::max(hash_.CellOf(search.min), hash_.LowestCell());
+        const glm::ivec2 hi = glm::min(hash_.CellOf(search.max), hash_.HighestCell());
+        const glm::vec2 cells = glm::vec2(glm::max(hi - lo + glm::ivec2(1), glm::ivec2(0)));
+        if (cells.x * cells.y > kCellsPerParticleLimit * float(simplices_.size())) {
+            for (int p : simplices_) consider(p);
+        } else {
+            hash_.ForEachNear(search.min, search.max, consider);
+        }
+    }
+    // Cell order is not index order; sorting keeps the projection order independent of where
+    // the cells happen to fall.
+    std::sort(obstaclePairs_.begin(), obstaclePairs_.end());
+}
+
+void Solver::RefreshStrayCandidates(float horizon) {
+    // Candidates hold while every particle stays within its margin of where it was when they
+    // were found. A particle that strays further (struck by a fast rope, it moves faster than its
+    // speed at the start of the step foretold) has its own candidates found again from where it
+    // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
+    // before that happens, far from the depth at which ropes could pass through each other.
+    strays_.clear();
+    for (int p : simplices_) {
+        const ParticleState& s = particles_[size_t(p)];
+        const glm::vec3 moved = s.position - candidateOrigin_[size_t(p)];
+        const float limit = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
+        if (glm::dot(moved, moved) > limit * limit)
+            strays_.push_back(p);
+    }
+    if (strays_.empty())
+        return;
+    if (strays_.size() * kStraysForFullSearch > simplices_.size()) {
+        FindCandidates(horizon);
+        return;
+    }
+    for (int p : strays_) {
+        SetMargin(p, horizon);
+        isStray_[size_t(p)] = true;
+    }
+    // A stray's old candidates were found from where it was; it gets all new ones.
+    std::erase_if(pairs_, [&](const ParticlePair& pair) {
+        return isStray_[size_t(pair.a)] || isStray_[size_t(pair.b)];
+    });
+    std::erase_if(obstaclePairs_,
+                  [&](const ObstaclePair& pair) { return isStray_[size_t(pair.particle)]; });
+    // The hash still holds everyone where candidates were last found, and no other particle has
+    // a larger reach than the largest seen since.
+    if (settings_.particleCollisions) {
+        for (int a : strays_) {
+            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + maxReach_;
+            const glm::vec3& p = particles_[size_t(a)].position;
+            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
+                if (!isStray_[size_t(b)])
+                    AddPairIfNear(a, b);
+            });
+        }
+        for (size_t i = 0; i < strays_.size(); ++i) {
+            for (size_t j = i + 1; j < strays_.size(); ++j) AddPairIfNear(strays_[i], strays_[j]);
+        }
+    }
+    for (int p : strays_) {
+        AddObstaclePairsFor(p);
+        isStray_[size_t(p)] = false;
+        maxReach_ = std::max(maxReach_, particles_[size_t(p)].radius + margin_[size_t(p)]);
+    }
+}
+
+void Solver::PrepareObstacles(int substeps) {
+    obstacleNow_.resize(obstacles_.size());
+    obstacleTravel_.resize(obstacles_.size());
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+        const ObstacleData& obstacle = obstacles_[o];
+        if (!obstacle.live)
+            continue;
+        obstacleNow_[o] = obstacle.current;
+        obstacleTravel_[o] =
+            obstacle.moving
+                ? (ObstacleCenter(obstacle.current) - ObstacleCenter(obstacle.previous)) /
+                      float(substeps)
+                : glm::vec3(0.0f);
+    }
+}
+
+void Solver::MoveObstacles(float t) {
+    for (size_t o = 0; o < obstacles_.size(); ++o) {
+        const ObstacleData& obstacle = obstacles_[o];
+        if (obstacle.live && obstacle.moving) {
+            obstacleNow_[o] = Interpolate(obstacle.previous, obstacle.current, t);
+        }
+    }
+}
+
+void Solver::SolveObstacles() {
+    for (const ObstaclePair& pair : obstaclePairs_) {
+        ParticleState& s = particles_[size_t(pair.particle)];
+        const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], s.position);
+        const float penetration = s.radius - sd.distance;
+        if (penetration <= 0.0f)
+            continue;
+        s.position += sd.normal * penetration;
+        const glm::vec3 slip = Tangential(
+            s.position - previous_[size_t(pair.particle)] - obstacleTravel_[size_t(pair.obstacle)],
+            sd.normal);
+        s.position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                         settings_.dynamicFriction);
+    }
+}
+
+void Solver::SolveParticleContacts() {
+    for (const ParticlePair& pair : pairs_) {
+        ParticleState& a = particles_[size_t(pair.a)];
+        ParticleState& b = particles_[size_t(pair.b)];
+        const float w = a.invMass + b.invMass;
+        const glm::vec3 d = a.position - b.position;
+        const float reach = a.radius + b.radius;
+        const float distanceSq = glm::dot(d, d);
+        if (distanceSq >= reach * reach)
+            continue;
+        const float distance = std::sqrt(distanceSq);
+        // Two particles exactly on top of each other have no direction: part them vertically,
+        // the lower index upwards, which is arbitrary but always the same.
+        const glm::vec3 n = distance > 0.0f ? d / distance : glm::vec3(0.0f, 1.0f, 0.0f);
+        const float penetration = reach - distance;
+        const float shareA = a.invMass / w;
+        const float shareB = b.invMass / w;
+        a.position += n * (penetration * shareA);
+        b.position -= n * (penetration * shareB);
+        const glm::vec3 slip = Tangential(
+            (a.position - previous_[size_t(pair.a)]) - (b.position - previous_[size_t(pair.b)]), n);
+        const glm::vec3 correction = FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                                        settings_.dynamicFriction);
+        a.position -= correction * shareA;
+        b.position += correction * shareB;
+    }
+}
+
+void Solver::ReportContacts() {
+    for (const ParticlePair& pair : pairs_) {
+        const ParticleState& a = particles_[size_t(pair.a)];
+        const ParticleState& b = particles_[size_t(pair.b)];
+        const glm::vec3 d = a.position - b.position;
+        const float centres = glm::length(d);
+        const float distance = centres - a.radius - b.radius;
+        if (distance >= settings_.contactReportDistance)
+            continue;
+        contacts_.push_back({simplexOf_[size_t(pair.a)], simplexOf_[size_t(pair.b)], distance,
+                             centres > 0.0f ? d / centres : glm::vec3(0.0f, 1.0f, 0.0f)});
+    }
+}
+
+}  // namespace engine::rope

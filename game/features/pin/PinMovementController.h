@@ -1,0 +1,86 @@
+#pragma once
+// One pin: the player picks it up, drags it over the board and drops it. Over a free slot other
+// than its own it moves there and uses a move; anywhere else it slides back. Built on the touch
+// input's selection, drag and constraint components on the same object.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Collider;
+class ConstrainToCollider;
+class DragPlane;
+class DragTranslate;
+struct Finger;
+class TouchSelectable;
+class TouchInput;
+}  // namespace engine
+
+class Slot;
+
+class PinMovementController final : public engine::Component {
+public:
+    enum class PinType { Movable = 0, Locked = 1 };
+
+    // A slide into a slot runs at this speed, world units per second.
+    static constexpr float kSlideSpeed = 12.0f;
+    // How much of a carried pin's rope, from the pin, slips through other ropes.
+    static constexpr float kCarriedSlipLength = 0.8f;
+
+    float liftOffset = 0.5f;
+    float resetDur = 0.3f;
+    engine::Handle<engine::GameObject> ropePoint;
+    engine::Handle<engine::GameObject> moveAble;
+    engine::Handle<engine::GameObject> locked;
+    engine::Handle<engine::Collider> colSoltTrigger;
+    engine::Handle<engine::GameObject> pinHolder;
+    PinType pinType = PinType::Movable;
+    bool isInTrigSlot = false;
+    bool isSelected = false;
+    bool isResetting = false;
+    engine::Handle<Slot> currentSlot;
+    engine::Handle<Slot> newSlot;
+    engine::Handle<engine::GameObject> adjSib;
+    engine::Handle<engine::DragPlane> dragPlane;
+    engine::Handle<engine::DragTranslate> dragTranslate;
+    engine::Handle<engine::TouchSelectable> selectable;
+    engine::Handle<engine::ConstrainToCollider> constrainToCollider;
+    engine::TouchInput* touchInput = nullptr;
+    engine::Tween moveToSlotTween;
+    engine::Tween pinScaleTween;
+    int sibIndex = 0;
+    float touchDamping = -1.0f;
+    float pickTimer = 0.0f;
+    float pickTimeThreshold = 0.15f;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    void Selected(const engine::Finger& finger);
+    void DeSelected();
+    void ResetPin();
+    void LevelComplete() { DisposePin(); }
+    void LevelFail() { DisposePin(); }
+    void MoreMovesAdded(int moves);
+    void MoreTimeAdded(float seconds);
+    void DisposePin();
+    void ClearCurrentSlot();
+    void InitPin();
+
+private:
+    void ApplyPinType();
+    void SetCarried(bool carried);
+    void MoveToSlot(Slot* finalSlot);
+    void MoveToSlotComplete(engine::Handle<Slot> finalSlot);
+    void SetRopePointHeight(float height, float seconds, bool linear);
+    void EnableInteraction();
+
+    int selectedToken_ = 0;
+    int deselectedToken_ = 0;
+};

@@ -1,0 +1,33 @@
+#include "game/features/rope/RopeActors.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/rope/RopeActor.h"
+
+int CountActiveRopeActors() {
+    int count = 0;
+    engine::Engine::Current().scenes().ForEachRoot([&count](engine::GameObject& root) {
+        count += static_cast<int>(root.GetComponentsInChildren<engine::RopeActor>().size());
+    });
+    return count;
+}
+
+void AddRopeVolume(engine::RopeActor& rope) {
+    if (rope.GetComponent<engine::ConvexCollider>()) return;
+    engine::ConvexCollider& volume = rope.gameObject().AddComponent<engine::ConvexCollider>();
+    volume.isTrigger = true;
+    volume.radius = rope.radius();
+    const std::vector<glm::vec3> points = rope.ParticlePositions();
+    volume.SetPoints(points);
+
+}
+
+void RemoveRopeVolume(engine::RopeActor& rope) {
+    engine::ConvexCollider* volume = rope.GetComponent<engine::ConvexCollider>();
+    if (!volume) return;
+    // Destruction waits for the end of the frame; switched off, the volume is out of the very
+    // next physics step even when that step runs in the same frame.
+    volume->SetEnabled(false);
+    engine::Destroy(volume);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The play scene's ropes as the level and the play controller see them: how many are on the
+// board, and the convex trigger volume a rope is given while the untangle check looks at it.
+
+namespace engine {
+class RopeActor;
+}
+
+// Active rope actors in the loaded scenes.
+int CountActiveRopeActors();
+
+// Gives the rope a convex trigger volume around its current particles (once; a rope that has
+// one keeps it). Its overlaps are reported in the next physics step.
+void AddRopeVolume(engine::RopeActor& rope);
+// Takes the volume away at once, so later steps no longer see it.
+void RemoveRopeVolume(engine::RopeActor& rope);
