@@ -1,6 +1,11 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/automation/ScenarioArguments.h"
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     CLI::App cli{"Knotfall: drag the pins, untangle the ropes."};
@@ -18,11 +23,27 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                  "Start without saved state: remove the saved progress and log kept in the data "
                  "directory first");
     cli.add_option("--assets", options.assetsDir, "The assets folder (default: ./assets)");
+    std::vector<std::string> level;
+    cli.add_option("--level", level,
+                   "Open this level instead of the menu: a mode (Normal, Boss, Challenge) and a "
+                   "0-based level index, e.g. --level Normal 9")
+        ->expected(2);
     AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    }
+    if (!level.empty()) {
+        const auto mode = GameModeFromName(level[0]);
+        const auto index = engine::ParseArgument<int>(level[1]);
+        if (!mode || !index || *index < 0) {
+            std::fprintf(stderr, "--level: expected a mode (Normal, Boss or Challenge) and a level "
+                                 "index of 0 or more, not '%s %s'\n",
+                         level[0].c_str(), level[1].c_str());
+            return 2;
+        }
+        options.level = std::pair{*mode, *index};
     }
     return std::nullopt;
 }

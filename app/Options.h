@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/window/WindowOptions.h"
+#include "game/core/GameMode.h"
 
 struct Options {
     bool headless = false;      // no window, no sound, a virtual clock
@@ -13,6 +15,8 @@ struct Options {
     std::string assetsDir;      // the assets folder (empty: ./assets)
     std::string dataDir;        // saved state and the log (empty: the default place)
     bool freshData = false;     // start without saved state
+    // Open this level (mode, 0-based index) instead of the menu: designers and screenshots.
+    std::optional<std::pair<GameMode, int>> level;
     WindowOptions window;       // the windowed game's own options
 };
 

@@ -87,6 +87,7 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenMenuScene(engine);
+    if (options.level) PlayLevel(options.level->first, options.level->second, engine.scenes());
     // A demo board (the renderer's showcase) instead of the game.
     if (!w.demo.empty())
         BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});

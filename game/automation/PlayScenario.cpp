@@ -40,13 +40,6 @@ using VeskKit::Configurations::Constants;
 using VeskKit::Database::DatabaseManager;
 
 
-std::optional<GameMode> ParseMode(const std::string& text) {
-    for (GameMode mode : {GameMode::Normal, GameMode::Boss, GameMode::Challenge}) {
-        if (GameModeName(mode) == text) return mode;
-    }
-    return std::nullopt;
-}
-
 // The first active object of the loaded scenes named `name` that carries a T (slot sets that are
 // not in use hold slots of the same names).
 template <class T>
@@ -90,14 +83,11 @@ engine::SimulatedFingers& ScriptFingers() {
 
 const engine::ScenarioCommandRegistration level({"level", "level MODE INDEX",
     [](ScenarioContext&, const Args& args) -> Result {
-        const auto mode = args.size() == 2 ? ParseMode(args[0]) : std::nullopt;
+        const auto mode = args.size() == 2 ? GameModeFromName(args[0]) : std::nullopt;
         const auto index = args.size() == 2 ? engine::ParseArgument<int>(args[1]) : std::nullopt;
         if (!mode) return "expected a mode (Normal, Boss or Challenge) and a level index";
         if (!index || *index < 0) return "expected a level index, 0 or more";
-        DatabaseManager::SetInt(Constants::GAME_MODE, static_cast<int>(*mode));
-        DatabaseManager::SetInt(std::string(GameModeName(*mode)) + std::string(Constants::CURRENT_LEVEL),
-                                *index);
-        StartPlay(engine::Engine::Current().scenes());
+        PlayLevel(*mode, *index, engine::Engine::Current().scenes());
         return std::nullopt;
     }});
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/LevelProgression.h"
+#include "kit/configurations/Constants.h"
+#include "kit/database/DatabaseManager.h"
 #include "monetization/ads/AdsManager.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
@@ -21,4 +24,11 @@ void OpenMenuScene(engine::Engine& engine) {
 void StartPlay(engine::SceneManager& scenes) {
     scenes.LoadScene(kMenuScene, engine::LoadSceneMode::Single);
     scenes.LoadScene(kPlayScene, engine::LoadSceneMode::Additive);
+}
+
+void PlayLevel(GameMode mode, int index, engine::SceneManager& scenes) {
+    using VeskKit::Database::DatabaseManager;
+    DatabaseManager::SetInt(VeskKit::Configurations::Constants::GAME_MODE, static_cast<int>(mode));
+    DatabaseManager::SetInt(LevelKey(mode), index);
+    StartPlay(scenes);
 }

@@ -8,6 +8,8 @@
 //
 // Until the start-up stages (splash, loading) exist, every run opens straight on the menu scene.
 
+#include "game/core/GameMode.h"
+
 namespace engine {
 class Engine;
 class SceneManager;
@@ -26,3 +28,7 @@ void OpenMenuScene(engine::Engine& engine);
 // The menu scene with the play scene on top, as the play button leaves them (for the scenario
 // driver and designers). Takes effect at the end of the frame.
 void StartPlay(engine::SceneManager& scenes);
+
+// Stores `mode` and the 0-based level `index` as the next level to play and starts play on it
+// (the scenario driver's `level`, the command line's --level).
+void PlayLevel(GameMode mode, int index, engine::SceneManager& scenes);

@@ -50,10 +50,6 @@ namespace {
 // animation has started first.
 constexpr float kUnloadDelay = 0.1f;
 
-std::string LevelKey(GameMode mode) {
-    return std::string(GameModeName(mode)) + std::string(Constants::CURRENT_LEVEL);
-}
-
 std::string ChallengeStateKey(int level) {
     return std::string(Constants::CHALLENGE_MODE_LEVEL_STATE) + std::to_string(level);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/configurations/Constants.h"
+
 NormalProgress AdvanceNormalLevel(NormalProgress current, int levelCount) {
     if (current.levelNo < levelCount - 1) {
         ++current.levelNo;
@@ -23,4 +25,9 @@ int ValidLevelIndex(GameMode mode, int stored, int levelCount) {
         return std::max(0, levelCount - kRepeatRange);
     }
     return 0;
+}
+
+std::string LevelKey(GameMode mode) {
+    return std::string(GameModeName(mode)) +
+           std::string(VeskKit::Configurations::Constants::CURRENT_LEVEL);
 }

@@ -6,6 +6,8 @@
 // ever, while the repeat counter R ("RepeatLevels") keeps counting and is shown instead of the
 // index.
 
+#include <string>
+
 #include "game/core/GameMode.h"
 
 struct NormalProgress {
@@ -27,3 +29,6 @@ int NormalDisplayIndex(NormalProgress progress);
 // or a damaged one) is moved to a level that exists: for normal levels past the end, the first
 // level of the repeat range; otherwise the first level. Returns `stored` when it is valid.
 int ValidLevelIndex(GameMode mode, int stored, int levelCount);
+
+// The store key of the level index to play next in `mode` ("Normal_CurrentLevel").
+std::string LevelKey(GameMode mode);

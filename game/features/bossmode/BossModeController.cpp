@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "game/core/GameMode.h"
+#include "game/core/LevelProgression.h"
 #include "kit/configurations/Constants.h"
 #include "kit/database/DatabaseManager.h"
 #include "kit/database/GlobalPrefs.h"
@@ -21,9 +22,6 @@ namespace {
 
 engine::SceneInstance<BossModeController> instance;
 
-std::string BossLevelKey() {
-    return std::string(GameModeName(GameMode::Boss)) + std::string(Constants::CURRENT_LEVEL);
-}
 
 }  // namespace
 
@@ -34,7 +32,7 @@ void BossModeController::OnDestroy() { instance.Unregister(*this); }
 BossModeController* BossModeController::Find() { return instance.Get(); }
 
 int BossModeController::StoredLevel() {
-    _currentLevel = DatabaseManager::GetInt(BossLevelKey(), 0);
+    _currentLevel = DatabaseManager::GetInt(LevelKey(GameMode::Boss), 0);
     // A table that shrank between versions would leave the stored index past its end.
     if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size())) _currentLevel = 0;
     return _currentLevel;
@@ -74,7 +72,7 @@ void BossModeController::Continue() {
     if (!boss) return;
     const int current = boss->StoredLevel();
     const int next = current < static_cast<int>(boss->bossLevels.size()) - 1 ? current + 1 : 0;
-    DatabaseManager::SetInt(BossLevelKey(), next);
+    DatabaseManager::SetInt(LevelKey(GameMode::Boss), next);
 }
 
 namespace {
