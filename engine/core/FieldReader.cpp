@@ -1,5 +1,8 @@
 #include "engine/core/FieldReader.h"
 
+#include <limits>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -84,6 +87,32 @@ int FieldReader::Int(std::string_view key, int fallback) const {
 
 float FieldReader::Float(std::string_view key, float fallback) const {
     return static_cast<float>(Double(key, fallback));
+}
+
+float FieldReader::NonNegativeFloat(std::string_view key, float fallback) const {
+    const float value = Float(key, fallback);
+    if (value >= 0.0f)
+        return value;
+    Error(key, "a value of 0 or more");
+    return fallback;
+}
+
+float FieldReader::PositiveFloat(std::string_view key, float fallback) const {
+    const float value = Float(key, fallback);
+    if (value > 0.0f)
+        return value;
+    Error(key, "a value above 0");
+    return fallback;
+}
+
+int FieldReader::IntInRange(std::string_view key, int fallback, int min, int max) const {
+    const int value = Int(key, fallback);
+    if (value >= min && value <= max)
+        return value;
+    Error(key, max == std::numeric_limits<int>::max()
+                   ? "a whole number of " + std::to_string(min) + " or more"
+                   : "a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return fallback;
 }
 
 double FieldReader::Double(std::string_view key, double fallback) const {

@@ -31,6 +31,11 @@ public:
     int Int(std::string_view key, int fallback = 0) const;
     float Float(std::string_view key, float fallback = 0.0f) const;
     double Double(std::string_view key, double fallback = 0.0) const;
+    // Numbers that must lie in a range: a value outside it is reported ("a value of 0 or more")
+    // and the fallback read instead.
+    float NonNegativeFloat(std::string_view key, float fallback) const;
+    float PositiveFloat(std::string_view key, float fallback) const;
+    int IntInRange(std::string_view key, int fallback, int min, int max) const;
     bool Bool(std::string_view key, bool fallback = false) const;
     std::string String(std::string_view key, std::string_view fallback = {}) const;
     glm::vec2 Vec2(std::string_view key, glm::vec2 fallback = {}) const;

@@ -57,22 +57,6 @@ physics::Shape ConvexCollider::WorldShape() const {
 
 namespace {
 
-float ReadLength(const FieldReader& fields, std::string_view key, float fallback) {
-    const float value = fields.Float(key, fallback);
-    if (value >= 0.0f)
-        return value;
-    fields.Error(key, "a length of 0 or more");
-    return fallback;
-}
-
-int ReadAxis(const FieldReader& fields, std::string_view key, int fallback) {
-    const int value = fields.Int(key, fallback);
-    if (value >= 0 && value <= 2)
-        return value;
-    fields.Error(key, "an axis: 0 (x), 1 (y) or 2 (z)");
-    return fallback;
-}
-
 void ReadCollider(Collider& collider, const FieldReader& fields) {
     collider.isTrigger = fields.Bool("isTrigger", collider.isTrigger);
 }
@@ -81,16 +65,16 @@ template <class Axial>
 void ReadAxial(Axial& c, const FieldReader& fields) {
     ReadCollider(c, fields);
     c.center = fields.Vec3("center", c.center);
-    c.radius = ReadLength(fields, "radius", c.radius);
-    c.height = ReadLength(fields, "height", c.height);
-    c.direction = ReadAxis(fields, "direction", c.direction);
+    c.radius = fields.NonNegativeFloat("radius", c.radius);
+    c.height = fields.NonNegativeFloat("height", c.height);
+    c.direction = fields.IntInRange("direction", c.direction, 0, 2);
 }
 
 const ComponentRegistration<SphereCollider> sphere("SphereCollider", [](SphereCollider& c,
                                                                         const FieldReader& fields) {
     ReadCollider(c, fields);
     c.center = fields.Vec3("center", c.center);
-    c.radius = ReadLength(fields, "radius", c.radius);
+    c.radius = fields.NonNegativeFloat("radius", c.radius);
 });
 
 const ComponentRegistration<BoxCollider> box("BoxCollider",
@@ -108,7 +92,7 @@ const ComponentRegistration<CylinderCollider> cylinder("CylinderCollider",
 const ComponentRegistration<ConvexCollider> convex("ConvexCollider", [](ConvexCollider& c,
                                                                         const FieldReader& fields) {
     ReadCollider(c, fields);
-    c.radius = ReadLength(fields, "radius", c.radius);
+    c.radius = fields.NonNegativeFloat("radius", c.radius);
 });
 
 }  // namespace

@@ -138,28 +138,14 @@ const ComponentRegistration<RopeActor> registration("RopeActor", [](RopeActor& a
     fields.Link("startAttachment", actor.startAttachment);
     fields.Link("endAttachment", actor.endAttachment);
     rope::RopeDef& d = actor.definition;
-    auto positive = [&](std::string_view key, float fallback) {
-        const float value = fields.Float(key, fallback);
-        if (value > 0.0f)
-            return value;
-        fields.Error(key, "a value above 0");
-        return fallback;
-    };
-    auto notNegative = [&](std::string_view key, float fallback) {
-        const float value = fields.Float(key, fallback);
-        if (value >= 0.0f)
-            return value;
-        fields.Error(key, "a value of 0 or more");
-        return fallback;
-    };
-    d.radius = positive("radius", d.radius);
-    d.restLength = notNegative("restLength", d.restLength);
-    actor.slack = notNegative("slack", actor.slack);
-    actor.lift = notNegative("lift", actor.lift);
-    d.spacing = notNegative("spacing", d.spacing);
-    d.particleMass = positive("particleMass", d.particleMass);
-    d.stretchCompliance = notNegative("stretchCompliance", d.stretchCompliance);
-    d.bendCompliance = notNegative("bendCompliance", d.bendCompliance);
+    d.radius = fields.PositiveFloat("radius", d.radius);
+    d.restLength = fields.NonNegativeFloat("restLength", d.restLength);
+    actor.slack = fields.NonNegativeFloat("slack", actor.slack);
+    actor.lift = fields.NonNegativeFloat("lift", actor.lift);
+    d.spacing = fields.NonNegativeFloat("spacing", d.spacing);
+    d.particleMass = fields.PositiveFloat("particleMass", d.particleMass);
+    d.stretchCompliance = fields.NonNegativeFloat("stretchCompliance", d.stretchCompliance);
+    d.bendCompliance = fields.NonNegativeFloat("bendCompliance", d.bendCompliance);
 });
 
 }  // namespace

@@ -89,21 +89,10 @@ const ComponentRegistration<RopeObstacle> registration(
             else
                 fields.Error("shape", "\"Sphere\", \"Capsule\", \"Cylinder\" or \"Box\"");
         }
-        auto notNegative = [&](std::string_view key, float fallback) {
-            const float value = fields.Float(key, fallback);
-            if (value >= 0.0f)
-                return value;
-            fields.Error(key, "a length of 0 or more");
-            return fallback;
-        };
         obstacle.center = fields.Vec3("center", obstacle.center);
-        obstacle.radius = notNegative("radius", obstacle.radius);
-        obstacle.height = notNegative("height", obstacle.height);
-        const int direction = fields.Int("direction", obstacle.direction);
-        if (direction >= 0 && direction <= 2)
-            obstacle.direction = direction;
-        else
-            fields.Error("direction", "an axis: 0 (x), 1 (y) or 2 (z)");
+        obstacle.radius = fields.NonNegativeFloat("radius", obstacle.radius);
+        obstacle.height = fields.NonNegativeFloat("height", obstacle.height);
+        obstacle.direction = fields.IntInRange("direction", obstacle.direction, 0, 2);
         obstacle.size = fields.Vec3("size", obstacle.size);
         obstacle.ignoreOwnRope = fields.Bool("ignoreOwnRope", obstacle.ignoreOwnRope);
     });

@@ -1,5 +1,7 @@
 #include "engine/rope/RopeSolver.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
@@ -92,31 +94,17 @@ namespace {
 
 void ReadSettings(RopeSolver& component, const FieldReader& fields) {
     rope::SolverSettings& s = component.solver().settings();
-    auto atLeastOne = [&](std::string_view key, int fallback) {
-        const int value = fields.Int(key, fallback);
-        if (value >= 1)
-            return value;
-        fields.Error(key, "a count of 1 or more");
-        return fallback;
-    };
-    auto notNegative = [&](std::string_view key, float fallback) {
-        const float value = fields.Float(key, fallback);
-        if (value >= 0.0f)
-            return value;
-        fields.Error(key, "a value of 0 or more");
-        return fallback;
-    };
-    s.substeps = atLeastOne("substeps", s.substeps);
-    s.iterations = atLeastOne("iterations", s.iterations);
+    s.substeps = fields.IntInRange("substeps", s.substeps, 1, std::numeric_limits<int>::max());
+    s.iterations = fields.IntInRange("iterations", s.iterations, 1, std::numeric_limits<int>::max());
     s.gravity = fields.Vec3("gravity", s.gravity);
-    s.damping = notNegative("damping", s.damping);
-    s.staticFriction = notNegative("staticFriction", s.staticFriction);
-    s.dynamicFriction = notNegative("dynamicFriction", s.dynamicFriction);
+    s.damping = fields.NonNegativeFloat("damping", s.damping);
+    s.staticFriction = fields.NonNegativeFloat("staticFriction", s.staticFriction);
+    s.dynamicFriction = fields.NonNegativeFloat("dynamicFriction", s.dynamicFriction);
     s.board = fields.Bool("board", s.board);
     s.boardHeight = fields.Float("boardHeight", s.boardHeight);
     s.particleCollisions = fields.Bool("particleCollisions", s.particleCollisions);
-    s.collisionMargin = notNegative("collisionMargin", s.collisionMargin);
-    s.contactReportDistance = notNegative("contactReportDistance", s.contactReportDistance);
+    s.collisionMargin = fields.NonNegativeFloat("collisionMargin", s.collisionMargin);
+    s.contactReportDistance = fields.NonNegativeFloat("contactReportDistance", s.contactReportDistance);
 }
 
 const ComponentRegistration<RopeSolver> registration("RopeSolver", ReadSettings);

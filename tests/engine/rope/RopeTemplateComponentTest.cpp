@@ -118,7 +118,7 @@ TEST_F(RopeTemplateComponentTest, BadRopeFieldsAreNamedAndReadAsDefaults) {
     EXPECT_FLOAT_EQ(bad.GetComponent<engine::RopeCursor>()->sourceMu, 0.5f);
     EXPECT_EQ(bad.GetComponent<engine::RopeObstacle>()->shape, engine::RopeObstacle::Kind::Sphere);
     for (const char* message :
-         {"levels/Bad: /components/0/substeps: expected a count of 1 or more",
+         {"levels/Bad: /components/0/substeps: expected a whole number of 1 or more",
           "levels/Bad: /components/1/radius: expected a value above 0",
           "levels/Bad: /components/2/sourceMu: expected a position along the rope from 0 to 1",
           "levels/Bad: /components/3/shape: expected \"Sphere\", \"Capsule\""}) {
