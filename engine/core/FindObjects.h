@@ -4,6 +4,7 @@
 // itself when created and is otherwise looked up among the scenes' objects on first use.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,31 @@ T* FindObjectOfType(bool includeInactive = false) {
     Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
         if (!found)
             found = root.GetComponentInChildren<T>(includeInactive);
+    });
+    return found;
+}
+
+// Every T in the loaded scenes, inactive ones included, in scene and hierarchy order.
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> all;
+    Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
+        for (T* c : root.GetComponentsInChildren<T>(true)) all.push_back(c);
+    });
+    return all;
+}
+
+// The T on the first active object named `name` in the loaded scenes (objects that are not in
+// use, such as an inactive slot set, may share names with those that are).
+template <class T>
+T* FindActiveNamed(std::string_view name) {
+    T* found = nullptr;
+    Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
+        root.VisitTree(false, [&](GameObject& go) {
+            if (!found && go.name() == name)
+                found = go.GetComponent<T>();
+            return found == nullptr;
+        });
     });
     return found;
 }
