@@ -49,8 +49,8 @@ void LevelCompleteView::Show(const std::any& model) {
     SetInteractable(refs->btnGetRewardAd, true);
 
     const int level = Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
-    multiplierLayout_ =
-        level >= RemoteConfig::multiplier_start_level && KnotfallController::CurrentMode == GameMode::Normal;
+    multiplierLayout_ = level >= RemoteConfig::multiplier_start_level &&
+                        KnotfallController::CurrentMode == GameMode::Normal;
     SetShown(refs->emojiComplete, !multiplierLayout_);
     // The first level keeps its authored picture.
     if (level > 0 && !refs->spEmojis.empty()) {
@@ -71,6 +71,7 @@ void LevelCompleteView::Show(const std::any& model) {
     if (rewardMultiple > 0)
         SetRewardMultiX(rewardMultiple);
     SwingNeedle();
+    AdsManager::Instance().RefreshBannerAd();
 }
 
 void LevelCompleteView::SwingNeedle() {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/ui/UiShine.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeController.h"
+#include "game/features/challengemode/ChallengeModeEvents.h"
+#include "game/features/coins/ShineUi.h"
 #include "game/features/pin/PinEvents.h"
 #include "kit/currency/CurrencyEvents.h"
 #include "kit/currency/CurrencyManager.h"
@@ -115,6 +118,50 @@ TEST_F(GameplayHudTest, ARewardedRestartReloadsOnlyWhenTheAdWasWatched) {
     EXPECT_EQ(Count("OnReloadLevel"), 1);
     EXPECT_EQ(AdsManager::Instance().RewardedRequests(),
               (std::vector<std::string>{"rv_reload_challenge_level", "rv_reload_challenge_level"}));
+}
+
+TEST_F(GameplayHudTest, TheChallengeButtonGlintsOverAndOverOnlyWhileChallengeLevelsArePlayable) {
+    EM::DoFireUpdateMode(GameMode::Normal);
+    engine::GameObject& face = ObjectAt("GameplayHud", "btnChallengeMode/Face");
+    const auto* shine = face.GetComponent<engine::ui::UiShine>();
+    const auto* loop = face.GetComponent<ShineUi>();
+    ASSERT_NE(shine, nullptr);
+    ASSERT_NE(loop, nullptr);
+    const auto drawnQuads = [] {
+        engine::ui::UiSystem::Instance().Refresh();
+        return engine::ui::UiSystem::Instance().drawList().size();
+    };
+    EXPECT_FALSE(loop->isActiveAndEnabled()) << "at rest until levels are counted";
+    RunSeconds(2.0);
+    EXPECT_EQ(shine->location, 0.0f);
+
+    EM::DoFireCheckChallengeLevel(2);
+    const size_t resting = drawnQuads();  // the badge with the count included
+    RunSeconds(loop->moveDelay + loop->moveDur / 2);
+    EXPECT_GT(shine->location, 0.3f);
+    EXPECT_LT(shine->location, 0.9f);
+    EXPECT_GT(drawnQuads(), resting) << "the band is drawn over the button";
+    // Past the end of the sweep the next pass waits from the start again.
+    RunSeconds(loop->moveDur / 2 + loop->moveDelay / 2);
+    EXPECT_EQ(shine->location, 0.0f);
+    EXPECT_EQ(drawnQuads(), resting);
+    RunSeconds(loop->moveDelay / 2 + loop->moveDur / 2);
+    EXPECT_GT(shine->location, 0.3f) << "and sweeps again";
+
+    EM::DoFireCheckChallengeLevel(0);
+    EXPECT_FALSE(loop->isActiveAndEnabled());
+    EXPECT_EQ(shine->location, 0.0f) << "wound back mid-sweep";
+    RunSeconds(loop->moveDelay + loop->moveDur / 2);
+    EXPECT_EQ(shine->location, 0.0f);
+}
+
+TEST_F(GameplayHudTest, ShowingTheHudPutsTheBannerBackUnderIt) {
+    AdsManager::Instance().ShowBanner();
+    EM::DoFireHideViewEvent();
+    DoFireShowViewEvent({screens_testing::Views::GameplayHud});
+    EXPECT_FALSE(AdsManager::Instance().Network().IsBannerShown());
+    RunFrames(1);
+    EXPECT_TRUE(AdsManager::Instance().Network().IsBannerShown());
 }
 
 }  // namespace
