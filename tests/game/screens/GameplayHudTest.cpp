@@ -9,6 +9,7 @@
 #include "game/features/pin/PinEvents.h"
 #include "kit/currency/CurrencyEvents.h"
 #include "kit/currency/CurrencyManager.h"
+#include "kit/database/DatabaseManager.h"
 
 namespace {
 
@@ -162,6 +163,36 @@ TEST_F(GameplayHudTest, ShowingTheHudPutsTheBannerBackUnderIt) {
     EXPECT_FALSE(AdsManager::Instance().Network().IsBannerShown());
     RunFrames(1);
     EXPECT_TRUE(AdsManager::Instance().Network().IsBannerShown());
+}
+
+TEST_F(GameplayHudTest, QuittingAChallengeLevelMarksItFailedOnlyWhileItWasOpenToPlay) {
+    using VeskKit::Database::DatabaseManager;
+    struct Case {
+        int stored;
+        int after;
+    };
+    // Locked 0, Purchasable 1, Play 2, Completed 3, Failed 4.
+    const Case cases[] = {{1, 4}, {2, 4}, {3, 3}, {0, 0}, {4, 4}};
+    DatabaseManager::SetInt("Challenge_CurrentLevel", 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DatabaseManager::SetInt("ChallengeMode_Level_6", c.stored);
+        DatabaseManager::SetInt("ChallengeMode_Level_5", 2);
+        AdsManager::Instance().ClearRequests();
+        VeskKit::Events::EventJournal::Clear();
+        EM::DoFireHideAllViewsEvent();
+        DoFireShowViewEvent({screens_testing::Views::GameplayHud});
+        EM::DoFireUpdateMode(GameMode::Challenge);
+        RunFrames(1);
+
+        Tap("GameplayHud/btnCloseChallenge");
+        EXPECT_EQ(DatabaseManager::GetInt("ChallengeMode_Level_6", -1), c.after);
+        EXPECT_EQ(DatabaseManager::GetInt("ChallengeMode_Level_5", -1), 2)
+            << "only the one in play";
+        EXPECT_EQ(AdsManager::Instance().Requests(),
+                  std::vector<std::string>{"int_challenge_mode_level_quit"});
+        EXPECT_EQ(Count("OnQuitChallengeLevel"), 1);
+    }
 }
 
 }  // namespace
