@@ -12,7 +12,7 @@ namespace engine::ui {
 namespace {
 
 // Strips per soft edge: enough that the fade reads as smooth on a button.
-constexpr int kSoftSteps = 4;
+constexpr int kSoftSteps = 8;
 
 struct Vertex {
     glm::vec2 position;
