@@ -1,8 +1,8 @@
 #include "app/Bootstrap.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/RawInput.h"
 #include "engine/input/FingerSelection.h"
+#include "engine/input/RawInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/PreferencesAutosave.h"
 #include "engine/tween/TweenManager.h"

@@ -38,8 +38,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         const auto mode = GameModeFromName(level[0]);
         const auto index = engine::ParseArgument<int>(level[1]);
         if (!mode || !index || *index < 0) {
-            std::fprintf(stderr, "--level: expected a mode (Normal, Boss or Challenge) and a level "
-                                 "index of 0 or more, not '%s %s'\n",
+            std::fprintf(stderr,
+                         "--level: expected a mode (Normal, Boss or Challenge) and a level "
+                         "index of 0 or more, not '%s %s'\n",
                          level[0].c_str(), level[1].c_str());
             return 2;
         }

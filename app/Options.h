@@ -17,7 +17,7 @@ struct Options {
     bool freshData = false;     // start without saved state
     // Open this level (mode, 0-based index) instead of the menu: designers and screenshots.
     std::optional<std::pair<GameMode, int>> level;
-    WindowOptions window;       // the windowed game's own options
+    WindowOptions window;  // the windowed game's own options
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help, 2 on a bad

@@ -30,7 +30,8 @@ int RunHeadless(const Options& options) {
         engine::Engine engine(clock);
         InstallGameServices(engine);
         OpenMenuScene(engine);
-        if (options.level) PlayLevel(options.level->first, options.level->second, engine.scenes());
+        if (options.level)
+            PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {
             exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
         } else {

@@ -8,7 +8,6 @@
 
 #include "app/Bootstrap.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "game/core/GameScenes.h"
 #include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "game/core/GameScenes.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenMenuScene(engine);
-    if (options.level) PlayLevel(options.level->first, options.level->second, engine.scenes());
+    if (options.level)
+        PlayLevel(options.level->first, options.level->second, engine.scenes());
     // A demo board (the renderer's showcase) instead of the game.
     if (!w.demo.empty())
         BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});

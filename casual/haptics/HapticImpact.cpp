@@ -3,5 +3,6 @@
 #include "kit/database/SettingsDatabase.h"
 
 void HapticImpact::Impact(engine::HapticFeedback feedback) {
-    if (VeskKit::Database::SettingsDatabase::Vibration()) engine::Haptics::Play(feedback);
+    if (VeskKit::Database::SettingsDatabase::Vibration())
+        engine::Haptics::Play(feedback);
 }

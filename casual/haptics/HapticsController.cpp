@@ -9,21 +9,30 @@ namespace {
 engine::SceneInstance<HapticsController> instance;
 }  // namespace
 
-HapticsController* HapticsController::Instance() { return instance.Get(); }
+HapticsController* HapticsController::Instance() {
+    return instance.Get();
+}
 
 void HapticsController::MediumHapticImpact() {
     HapticsController* controller = Instance();
-    if (!controller || !canVibrate) return;
+    if (!controller || !canVibrate)
+        return;
     HapticImpact::MediumHapticImpact();
     controller->hapticsTimer = 0.0f;
     canVibrate = false;
 }
 
-void HapticsController::Awake() { instance.Register(*this); }
+void HapticsController::Awake() {
+    instance.Register(*this);
+}
 
-void HapticsController::OnDestroy() { instance.Unregister(*this); }
+void HapticsController::OnDestroy() {
+    instance.Unregister(*this);
+}
 
-void HapticsController::Start() { hapticsTimer = 0.0f; }
+void HapticsController::Start() {
+    hapticsTimer = 0.0f;
+}
 
 void HapticsController::Update() {
     hapticsTimer += engine::Time::deltaTime();

@@ -16,7 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-
 // The expected value as written: JSON when it parses as JSON (numbers, true, false, null,
 // "quoted", [..]), otherwise the bare word as a text.
 json ParseExpected(const std::string& text) {

@@ -16,9 +16,11 @@ std::optional<T> ParseArgument(std::string_view text) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
     if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return std::nullopt;
+        if (!std::isfinite(value))
+            return std::nullopt;
     }
     return value;
 }

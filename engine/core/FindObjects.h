@@ -16,9 +16,11 @@ namespace engine {
 inline GameObject* FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
-        if (found) return;
+        if (found)
+            return;
         root.VisitTree(false, [&](GameObject& go) {
-            if (go.CompareTag(tag)) found = &go;
+            if (go.CompareTag(tag))
+                found = &go;
             return !found;
         });
     });
@@ -30,7 +32,8 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
-        if (!found) found = root.GetComponentInChildren<T>(includeInactive);
+        if (!found)
+            found = root.GetComponentInChildren<T>(includeInactive);
     });
     return found;
 }
@@ -40,11 +43,13 @@ class SceneInstance {
 public:
     void Register(T& component) { instance_ = &component; }
     void Unregister(const T& component) {
-        if (instance_.Get() == &component) instance_ = nullptr;
+        if (instance_.Get() == &component)
+            instance_ = nullptr;
     }
     // The registered instance, else the first one found (inactive ones included).
     T* Get() {
-        if (!instance_) instance_ = FindObjectOfType<T>(true);
+        if (!instance_)
+            instance_ = FindObjectOfType<T>(true);
         return instance_.Get();
     }
 

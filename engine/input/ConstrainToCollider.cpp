@@ -23,10 +23,12 @@ glm::vec3 NearestInside(const Collider& volume, const glm::vec3& p) {
 
 void ConstrainToCollider::LateUpdate() {
     const Collider* volume = collider.Get();
-    if (!volume || !volume->enabled()) return;
+    if (!volume || !volume->enabled())
+        return;
     const glm::vec3 position = transform().Position();
     const glm::vec3 inside = NearestInside(*volume, position);
-    if (inside != position) transform().SetPosition(inside);
+    if (inside != position)
+        transform().SetPosition(inside);
 }
 
 namespace {

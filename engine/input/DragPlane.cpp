@@ -11,9 +11,11 @@ std::optional<glm::vec3> DragPlane::Intersect(const Ray& ray) const {
     const glm::vec3 normal = transform().Up();
     const float facing = glm::dot(normal, ray.direction);
     // A ray (nearly) along the plane gives wild points; treat it as a miss.
-    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    if (std::abs(facing) < 1e-6f)
+        return std::nullopt;
     const float distance = glm::dot(transform().Position() - ray.origin, normal) / facing;
-    if (distance < 0.0f) return std::nullopt;
+    if (distance < 0.0f)
+        return std::nullopt;
     return ray.GetPoint(distance);
 }
 

@@ -10,9 +10,13 @@
 
 namespace engine {
 
-void DragTranslate::Awake() { selectable_ = GetComponent<TouchSelectable>(); }
+void DragTranslate::Awake() {
+    selectable_ = GetComponent<TouchSelectable>();
+}
 
-void DragTranslate::OnEnable() { remaining_ = glm::vec3(0.0f); }
+void DragTranslate::OnEnable() {
+    remaining_ = glm::vec3(0.0f);
+}
 
 void DragTranslate::Update() {
     TouchSelectable* selectable = selectable_.Get();
@@ -25,7 +29,8 @@ void DragTranslate::Update() {
     const Finger& finger = selectable->SelectingFinger();
     const auto now = dragPlane->Intersect(camera->ScreenPointToRay(finger.screenPosition));
     const auto before = dragPlane->Intersect(camera->ScreenPointToRay(finger.lastScreenPosition));
-    if (now && before) remaining_ += *now - *before;
+    if (now && before)
+        remaining_ += *now - *before;
 
     // Frame-rate independent easing: the same share of the remaining distance per second.
     const float share = damping < 0.0f ? 1.0f : 1.0f - std::exp(-damping * Time::deltaTime());

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ray Finger::GetRay(const Camera& camera) const { return camera.ScreenPointToRay(screenPosition); }
+Ray Finger::GetRay(const Camera& camera) const {
+    return camera.ScreenPointToRay(screenPosition);
+}
 
 glm::vec3 Finger::GetWorldPosition(float distance, const Camera& camera) const {
     return camera.ScreenToWorldPoint({screenPosition, distance});

@@ -26,7 +26,8 @@ FingerSelection::Held* FingerSelection::Find(int fingerIndex) {
 
 void FingerSelection::FingerDown(const Finger& finger) {
     const Camera* camera = Camera::main();
-    if (!camera || Find(finger.index)) return;
+    if (!camera || Find(finger.index))
+        return;
     const Ray ray = finger.GetRay(*camera);
     // The nearest selectable under the finger: volumes that only detect (the board's boundary,
     // slots) are looked through.
@@ -34,25 +35,31 @@ void FingerSelection::FingerDown(const Finger& finger) {
     for (const RaycastHit& hit : Physics::Instance().RaycastAll(
              {ray.origin, ray.direction}, std::numeric_limits<float>::infinity())) {
         selectable = hit.collider->gameObject().GetComponentInParent<TouchSelectable>();
-        if (selectable) break;
+        if (selectable)
+            break;
     }
-    if (!selectable || selectable->IsSelected() || !selectable->isActiveAndEnabled()) return;
+    if (!selectable || selectable->IsSelected() || !selectable->isActiveAndEnabled())
+        return;
     selectable->Select(finger);
-    if (selectable->IsSelected()) held_.push_back({finger.index, selectable});
+    if (selectable->IsSelected())
+        held_.push_back({finger.index, selectable});
 }
 
 void FingerSelection::FingerUpdate(const Finger& finger) {
     if (Held* held = Find(finger.index)) {
-        if (TouchSelectable* selectable = held->selectable.Get()) selectable->FingerMoved(finger);
+        if (TouchSelectable* selectable = held->selectable.Get())
+            selectable->FingerMoved(finger);
     }
 }
 
 void FingerSelection::FingerUp(const Finger& finger) {
     Held* held = Find(finger.index);
-    if (!held) return;
+    if (!held)
+        return;
     const Handle<TouchSelectable> selectable = held->selectable;
     std::erase_if(held_, [&finger](const Held& h) { return h.fingerIndex == finger.index; });
-    if (TouchSelectable* s = selectable.Get()) s->Deselect();
+    if (TouchSelectable* s = selectable.Get())
+        s->Deselect();
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ constexpr std::string_view GameModeName(GameMode mode) {
 // The mode of that name, if there is one.
 constexpr std::optional<GameMode> GameModeFromName(std::string_view name) {
     for (GameMode mode : {GameMode::Normal, GameMode::Boss, GameMode::Challenge}) {
-        if (GameModeName(mode) == name) return mode;
+        if (GameModeName(mode) == name)
+            return mode;
     }
     return std::nullopt;
 }

@@ -89,7 +89,8 @@ void KnotfallController::OnEnable() {
     Events::OnQuitBossLevel += Bind<&KnotfallController::QuitBossLevel>(this);
     // This engine keeps every loaded resource for the run, so there are no unreferenced assets
     // to release when a scene goes; the subscription stays for parity with the other handlers.
-    sceneUnloadedToken_ = engine::Engine::Current().scenes().AddSceneUnloaded([](engine::Scene&) {});
+    sceneUnloadedToken_ =
+        engine::Engine::Current().scenes().AddSceneUnloaded([](engine::Scene&) {});
 }
 
 void KnotfallController::OnDisable() {
@@ -109,7 +110,9 @@ void KnotfallController::OnDisable() {
     engine::Engine::Current().scenes().RemoveSceneUnloaded(sceneUnloadedToken_);
 }
 
-void KnotfallController::Start() { Events::DoFirePreLoadGame(); }
+void KnotfallController::Start() {
+    Events::DoFirePreLoadGame();
+}
 
 void KnotfallController::Update() {
     // The designers' shortcut to look at the rope offer.
@@ -118,7 +121,9 @@ void KnotfallController::Update() {
     }
 }
 
-void KnotfallController::PreLoadGame() { Loading(0.75f); }
+void KnotfallController::PreLoadGame() {
+    Loading(0.75f);
+}
 
 void KnotfallController::Loading(float seconds) {
     Events::DoFireShowViewEvent({Views::Loading});
@@ -141,7 +146,8 @@ void KnotfallController::LoadedStep() {
 }
 
 int KnotfallController::LevelCount() const {
-    if (modeId < 0 || modeId >= static_cast<int>(modesData.size())) return 0;
+    if (modeId < 0 || modeId >= static_cast<int>(modesData.size()))
+        return 0;
     return static_cast<int>(modesData[static_cast<size_t>(modeId)].levels.size());
 }
 
@@ -157,8 +163,8 @@ void KnotfallController::InitLevel() {
     }
     levelNo = ValidLevelIndex(CurrentMode, stored, count);
     if (levelNo != stored) {
-        engine::Log::Warning(key + " held level index " + std::to_string(stored) + ", outside the " +
-                             std::to_string(count) + " levels; starting at " +
+        engine::Log::Warning(key + " held level index " + std::to_string(stored) +
+                             ", outside the " + std::to_string(count) + " levels; starting at " +
                              std::to_string(levelNo));
         DatabaseManager::SetInt(key, levelNo);
     }
@@ -166,7 +172,8 @@ void KnotfallController::InitLevel() {
     const std::string& levelTemplate =
         modesData[static_cast<size_t>(modeId)].levels[static_cast<size_t>(levelNo)];
     engine::GameObject* level = engine::Instantiate(levelTemplate, &transform());
-    if (!level) return;
+    if (!level)
+        return;
     level->SetName("Level " + std::to_string(levelNo + 1));
     levelObj = level;
     levelHandler = level->GetComponent<LevelHandler>();
@@ -178,7 +185,8 @@ void KnotfallController::InitLevel() {
     levelCompleteReward = handler->levelReward;
     SetupCamSlots(modeId);
     movesCounter = handler->moves;
-    if (CurrentMode != GameMode::Normal) Events::DoFireUpdateMoves(movesCounter);
+    if (CurrentMode != GameMode::Normal)
+        Events::DoFireUpdateMoves(movesCounter);
     if (CurrentMode != GameMode::Challenge) {
         DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, levelCompleteReward);
     }
@@ -193,7 +201,8 @@ void KnotfallController::SetupMode(int modeIndex) {
 
 void KnotfallController::SetupCamSlots(int index) {
     if (CurrentMode == GameMode::Boss) {
-        if (LevelHandler* handler = levelHandler.Get()) index = handler->slotIndex;
+        if (LevelHandler* handler = levelHandler.Get())
+            index = handler->slotIndex;
     }
     if (index < 0 || index >= static_cast<int>(camSlotData.size())) {
         engine::Log::Error("KnotfallController: no camera slot " + std::to_string(index));
@@ -205,9 +214,11 @@ void KnotfallController::SetupCamSlots(int index) {
         camera->transform().SetPosition(slot.camDist);
     }
     for (const CamSlotData& entry : camSlotData) {
-        if (engine::GameObject* slots = entry.slots.Get()) slots->SetActive(false);
+        if (engine::GameObject* slots = entry.slots.Get())
+            slots->SetActive(false);
     }
-    if (engine::GameObject* slots = slot.slots.Get()) slots->SetActive(true);
+    if (engine::GameObject* slots = slot.slots.Get())
+        slots->SetActive(true);
 }
 
 void KnotfallController::InitGame() {
@@ -228,15 +239,18 @@ void KnotfallController::CountTarget() {
 }
 
 void KnotfallController::MoveUsed() {
-    if (moveUsed == 0) ReportLevelStart();
+    if (moveUsed == 0)
+        ReportLevelStart();
     movesCounter -= 1;
     moveUsed += 1;
     Events::DoFireUpdateMoves(movesCounter);
-    if (movesCounter > 0) return;
+    if (movesCounter > 0)
+        return;
 
     SetFingerInput(false);
     After(1.5f, *this, [this] {
-        if (currentAmount >= targetAmount) return;  // the last move won the level
+        if (currentAmount >= targetAmount)
+            return;  // the last move won the level
         Events::DoFireTaskFail();
         if (CurrentMode == GameMode::Challenge) {
             const std::string key = ChallengeStateKey(levelNo);
@@ -263,7 +277,8 @@ void KnotfallController::ReportLevelStart() {
             if (repeat > 0) {
                 AnalyticsManager::LogLevelStartEvent(repeat + 1);
             } else {
-                if (levelNo == 0) AnalyticsManager::LogTutorialShownEvent();
+                if (levelNo == 0)
+                    AnalyticsManager::LogTutorialShownEvent();
                 AnalyticsManager::LogLevelStartEvent(levelNo + 1);
             }
             break;
@@ -273,7 +288,8 @@ void KnotfallController::ReportLevelStart() {
 
 void KnotfallController::RopeUntangled() {
     currentAmount += 1;
-    if (currentAmount < targetAmount) return;
+    if (currentAmount < targetAmount)
+        return;
     SetFingerInput(false);
     Events::DoFireTaskComplete();
     After(0.5f, *this, [this] {
@@ -287,7 +303,8 @@ void KnotfallController::RopeUntangled() {
 }
 
 void KnotfallController::DestroyLevel() {
-    if (engine::GameObject* level = levelObj.Get()) engine::Destroy(level);
+    if (engine::GameObject* level = levelObj.Get())
+        engine::Destroy(level);
     levelObj = nullptr;
 }
 
@@ -304,7 +321,8 @@ void KnotfallController::ContinueGame() {
             Events::DoFireUpdateCurrencyEvent(Currency::Coins);
             const std::string key = ChallengeStateKey(levelNo);
             DatabaseManager::SetInt(key, kChallengeCompleted);
-            const std::string bestKey = key + std::string(Constants::CHALLENGE_MODE_LEVEL_BEST_MOVES);
+            const std::string bestKey =
+                key + std::string(Constants::CHALLENGE_MODE_LEVEL_BEST_MOVES);
             // The best result is the most moves left.
             if (movesCounter >= DatabaseManager::GetInt(bestKey, 0)) {
                 DatabaseManager::SetInt(bestKey, movesCounter);
@@ -336,7 +354,8 @@ void KnotfallController::AdvanceNormal() {
     AnalyticsManager::LogLevelCompletedEvent(NormalDisplayIndex(finished) + 1);
     const NormalProgress next = AdvanceNormalLevel(finished, LevelCount());
     levelNo = next.levelNo;
-    if (next.repeatLevels != finished.repeatLevels) GlobalPrefs::SetRepeatLevels(next.repeatLevels);
+    if (next.repeatLevels != finished.repeatLevels)
+        GlobalPrefs::SetRepeatLevels(next.repeatLevels);
     DatabaseManager::SetInt(LevelKey(GameMode::Normal), levelNo);
 }
 
@@ -391,9 +410,13 @@ void KnotfallController::LoadBossLevel() {
     After(0.1f, *this, [this] { Loading(1.5f); });
 }
 
-void KnotfallController::QuitChallengLevel() { QuitToNormal(); }
+void KnotfallController::QuitChallengLevel() {
+    QuitToNormal();
+}
 
-void KnotfallController::QuitBossLevel() { QuitToNormal(); }
+void KnotfallController::QuitBossLevel() {
+    QuitToNormal();
+}
 
 void KnotfallController::QuitToNormal() {
     DestroyLevel();
@@ -430,7 +453,8 @@ void KnotfallController::UnloadGame() {
 }
 
 void KnotfallController::SetFingerInput(bool on) {
-    if (touchInput) touchInput->SetAllEnabled(on);
+    if (touchInput)
+        touchInput->SetAllEnabled(on);
 }
 
 namespace {

@@ -7,7 +7,8 @@
 NormalProgress AdvanceNormalLevel(NormalProgress current, int levelCount) {
     if (current.levelNo < levelCount - 1) {
         ++current.levelNo;
-        if (current.repeatLevels > 0) ++current.repeatLevels;
+        if (current.repeatLevels > 0)
+            ++current.repeatLevels;
         return current;
     }
     current.levelNo = std::max(0, levelCount - kRepeatRange);
@@ -20,7 +21,8 @@ int NormalDisplayIndex(NormalProgress progress) {
 }
 
 int ValidLevelIndex(GameMode mode, int stored, int levelCount) {
-    if (levelCount <= 0 || (stored >= 0 && stored < levelCount)) return stored;
+    if (levelCount <= 0 || (stored >= 0 && stored < levelCount))
+        return stored;
     if (mode == GameMode::Normal && stored >= levelCount) {
         return std::max(0, levelCount - kRepeatRange);
     }

@@ -8,7 +8,8 @@ remaining rope is judged at once and the free ones leave the board with their pi
 deliberately cautious: states where two ropes or a rope and a bolt pass close without touching
 are not allowed in a solution, so the real ropes (which sag and bow a little) agree with it.
 
-    python3 tools/levels/levels.py          # writes assets/levels and tests/scenarios/levels
+    python3 tools/levels/levels.py          # writes assets/levels, tests/scenarios/levels and
+                                            # the level lists of assets/scenes/Knotfall.json
     python3 tools/levels/levels.py --check  # only solves and prints every level
 """
 
@@ -227,6 +228,24 @@ LEVELS = [
     Level(N, 12, "3x5", [("Pink", "B5", "A3"), ("DarkGreen", "C2", "B1"), ("Red", "B3", "A4"),
                          ("Blue", "B4", "A5"), ("Yellow", "B2", "C1")],
           bolts=[(0.5, 0.5), (-0.5, -1.5)], locked=["DarkGreen B", "Red A"]),
+    Level(N, 13, "3x5", [("DarkGreen", "C2", "A1"), ("Green", "A5", "B3"), ("Pink", "A2", "C4"),
+                         ("Cyan", "C1", "B2"), ("Blue", "A3", "B4")], bolts=[(0.5, 1.5)],
+          locked=["Cyan B"]),
+    Level(N, 14, "3x5", [("Yellow", "C3", "B4"), ("Purple", "B5", "C4"), ("DarkGreen", "C5", "B3"),
+                         ("Red", "C2", "A1"), ("Blue", "B1", "A2")],
+          bolts=[(-0.5, 0.5), (0.5, -0.5)], locked=["Purple B"]),
+    Level(N, 15, "3x5", [("Pink", "A4", "B5"), ("Purple", "A2", "C4"), ("Red", "A5", "A3"),
+                         ("Green", "C5", "C2"), ("Yellow", "B2", "C1"), ("Blue", "B1", "B4")],
+          locked=["Green B"]),
+    Level(N, 16, "3x5", [("Cyan", "C4", "A2"), ("Pink", "A3", "C1"), ("Yellow", "C5", "B3"),
+                         ("Purple", "C3", "B4"), ("Blue", "A1", "C2")], bolts=[(-0.5, 1.5)],
+          locked=["Blue B", "Purple B"]),
+    Level(N, 17, "3x5", [("Blue", "A3", "B5"), ("Yellow", "C4", "A5"), ("Orange", "A2", "B1"),
+                         ("Red", "C5", "C3"), ("Purple", "A1", "C1"), ("Pink", "B3", "A4")],
+          bolts=[(-0.5, -0.5)], locked=["Pink A"]),
+    Level(N, 18, "3x5", [("Green", "A5", "C3"), ("Blue", "B3", "A4"), ("Orange", "A2", "B1"),
+                         ("Red", "B2", "C1"), ("Purple", "C4", "A3"), ("Pink", "C2", "A1")],
+          bolts=[(0.5, 1.5)], locked=["Blue B", "Orange B"]),
     Level(B, 1, "4x5", [("Blue", "D4", "A5"), ("Purple", "C2", "C5"), ("Pink", "B5", "A4"),
                         ("Red", "B3", "A1"), ("Green", "A2", "C3")], bolts=[(-1.0, 0.5)],
           locked=["Red A"], reward=50, time=120),
@@ -297,6 +316,26 @@ def solution_script(level, solution):
     return "\n".join(lines) + "\n"
 
 
+def write_mode_lists():
+    """Lists every level, in play order, in the play scene's KnotfallController."""
+    path = os.path.join(ROOT, "assets", "scenes", "Knotfall.json")
+    with open(path) as f:
+        scene = json.load(f)
+    lists = [{"levels": [f"levels/{mode}/Level {level.number}"
+                         for level in LEVELS if level.mode == mode]} for mode in (N, B, C)]
+    found = False
+    for child in scene["children"]:
+        for component in child.get("components", []):
+            if component.get("type") == "KnotfallController":
+                component["modesData"] = lists
+                found = True
+    if not found:
+        raise SystemExit(f"{path}: no KnotfallController to list the levels in")
+    with open(path, "w") as out:
+        json.dump(scene, out, indent=1)
+        out.write("\n")
+
+
 def main():
     check_only = "--check" in sys.argv
     failed = False
@@ -322,6 +361,8 @@ def main():
             out.write(solution_script(level, solution))
     if failed:
         sys.exit(1)
+    if not check_only:
+        write_mode_lists()
 
 
 if __name__ == "__main__":

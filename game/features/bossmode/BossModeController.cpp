@@ -22,28 +22,34 @@ namespace {
 
 engine::SceneInstance<BossModeController> instance;
 
-
 }  // namespace
 
-void BossModeController::Awake() { instance.Register(*this); }
+void BossModeController::Awake() {
+    instance.Register(*this);
+}
 
-void BossModeController::OnDestroy() { instance.Unregister(*this); }
+void BossModeController::OnDestroy() {
+    instance.Unregister(*this);
+}
 
-BossModeController* BossModeController::Find() { return instance.Get(); }
+BossModeController* BossModeController::Find() {
+    return instance.Get();
+}
 
 int BossModeController::StoredLevel() {
     _currentLevel = DatabaseManager::GetInt(LevelKey(GameMode::Boss), 0);
     // A table that shrank between versions would leave the stored index past its end.
-    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size())) _currentLevel = 0;
+    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size()))
+        _currentLevel = 0;
     return _currentLevel;
 }
 
 void BossModeController::CheckLevelOffer() {
     BossModeController* boss = Find();
-    if (!boss) return;
+    if (!boss)
+        return;
     const int repeat = Orvane::Tools::GlobalPrefs::RepeatLevels();
-    const int level =
-        repeat >= 1 ? repeat : Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
+    const int level = repeat >= 1 ? repeat : Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
     boss->_currentNormalModeLevel = level;
     const int last = DatabaseManager::GetInt(Constants::LAST_BOSS_OFFER_SHOW_LEVEL, 0);
     const int threshold = std::max(last, RemoteConfig::boss_level_offer_start);
@@ -57,19 +63,22 @@ void BossModeController::CheckLevelOffer() {
 
 int BossModeController::CurrentLevelReward() {
     BossModeController* boss = Find();
-    if (!boss || boss->bossLevels.empty()) return 0;
+    if (!boss || boss->bossLevels.empty())
+        return 0;
     return boss->bossLevels[static_cast<size_t>(boss->StoredLevel())].reward;
 }
 
 float BossModeController::CurrentLevelTime() {
     BossModeController* boss = Find();
-    if (!boss || boss->bossLevels.empty()) return 0.0f;
+    if (!boss || boss->bossLevels.empty())
+        return 0.0f;
     return boss->bossLevels[static_cast<size_t>(boss->StoredLevel())].time;
 }
 
 void BossModeController::Continue() {
     BossModeController* boss = Find();
-    if (!boss) return;
+    if (!boss)
+        return;
     const int current = boss->StoredLevel();
     const int next = current < static_cast<int>(boss->bossLevels.size()) - 1 ? current + 1 : 0;
     DatabaseManager::SetInt(LevelKey(GameMode::Boss), next);

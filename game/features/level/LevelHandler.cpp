@@ -25,7 +25,8 @@ void LevelHandler::Awake() {
 
 void LevelHandler::OnEnable() {
     engine::TouchInput& input = engine::TouchInput::Instance();
-    fingerDownToken_ = input.OnFingerDown.Add([this](const engine::Finger& f) { HandleFingerDown(f); });
+    fingerDownToken_ =
+        input.OnFingerDown.Add([this](const engine::Finger& f) { HandleFingerDown(f); });
     fingerUpToken_ = input.OnFingerUp.Add([this](const engine::Finger& f) { HandleFingerUp(f); });
     fingerUpdateToken_ =
         input.OnFingerUpdate.Add([this](const engine::Finger& f) { HandleFingerUpdate(f); });
@@ -46,7 +47,8 @@ void LevelHandler::OnDisable() {
 // at the board, that is about the board's depth, so speeds are in board units.
 glm::vec3 LevelHandler::FingerWorldPosition(const engine::Finger& finger) const {
     const engine::Camera* camera = camMain.Get();
-    if (!camera) return glm::vec3(0.0f);
+    if (!camera)
+        return glm::vec3(0.0f);
     const float depth = camera->transform().Position().y;
     return camera->ScreenToWorldPoint({finger.screenPosition, depth});
 }
@@ -56,20 +58,25 @@ void LevelHandler::HandleFingerDown(const engine::Finger& finger) {
     isFingerDown = true;
 }
 
-void LevelHandler::HandleFingerUp(const engine::Finger&) { isFingerDown = false; }
+void LevelHandler::HandleFingerUp(const engine::Finger&) {
+    isFingerDown = false;
+}
 
 void LevelHandler::HandleFingerUpdate(const engine::Finger& finger) {
-    if (!isFingerDown || finger.IsHover()) return;
+    if (!isFingerDown || finger.IsHover())
+        return;
     const glm::vec3 position = FingerWorldPosition(finger);
     const float frame = engine::Time::deltaTime();
     fingerVelocity = frame > 0.0f ? glm::distance(position, _previousTouch) / frame : 0.0f;
     _previousTouch = position;
-    if (fingerVelocity >= kMaxFingerSpeed) Events::DoFireRopeMovementReset();
+    if (fingerVelocity >= kMaxFingerSpeed)
+        Events::DoFireRopeMovementReset();
 }
 
 void LevelHandler::CheckRopeCollision() {
     for (const auto& rope : ropes) {
-        if (engine::RopeActor* actor = rope.Get()) AddRopeVolume(*actor);
+        if (engine::RopeActor* actor = rope.Get())
+            AddRopeVolume(*actor);
     }
     StartRoutine(CheckRoutine());
 }
@@ -80,10 +87,12 @@ engine::Routine LevelHandler::CheckRoutine() {
     const std::vector<engine::Handle<engine::RopeActor>> checking = ropes;
     for (const auto& rope : checking) {
         engine::RopeActor* actor = rope.Get();
-        if (!actor) continue;
+        if (!actor)
+            continue;
         RemoveRopeVolume(*actor);
         RopeTrigger* trigger = actor->GetComponent<RopeTrigger>();
-        if (!trigger) continue;
+        if (!trigger)
+            continue;
         trigger->CheckRopeUntangle();
         co_await engine::WaitForFixedUpdate{};
         // The rope may have been cleared and its level destroyed meanwhile.
@@ -94,7 +103,8 @@ engine::Routine LevelHandler::CheckRoutine() {
 }
 
 void LevelHandler::CheckRopeFreeCondition(RopeTrigger* ropeTrigger) {
-    if (!ropeTrigger) return;
+    if (!ropeTrigger)
+        return;
     std::erase_if(ropes, [ropeTrigger](const engine::Handle<engine::RopeActor>& rope) {
         return rope.Get() && rope->GetComponent<RopeTrigger>() == ropeTrigger;
     });

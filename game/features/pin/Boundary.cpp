@@ -6,9 +6,11 @@
 #include "engine/physics/Collider.h"
 
 void Boundary::Start() {
-    if (engine::GameObject* boundary = engine::FindWithTag("Boundary")) col = boundary->GetComponent<engine::Collider>();
+    if (engine::GameObject* boundary = engine::FindWithTag("Boundary"))
+        col = boundary->GetComponent<engine::Collider>();
     constrain = GetComponent<engine::ConstrainToCollider>();
-    if (engine::ConstrainToCollider* c = constrain.Get()) c->collider = col;
+    if (engine::ConstrainToCollider* c = constrain.Get())
+        c->collider = col;
 }
 
 namespace {

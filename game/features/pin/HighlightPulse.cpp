@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-void SetHighlightPulse(engine::GameObject& highlight, bool shown, float scaleAmount,
-                       float duration, engine::Tween& pulse) {
+void SetHighlightPulse(engine::GameObject& highlight, bool shown, float scaleAmount, float duration,
+                       engine::Tween& pulse) {
     highlight.SetActive(shown);
     if (shown) {
         pulse.Kill();

@@ -9,5 +9,5 @@ class GameObject;
 }
 
 // Shows or hides `highlight` and starts or stops its pulse, kept in `pulse`.
-void SetHighlightPulse(engine::GameObject& highlight, bool shown, float scaleAmount,
-                       float duration, engine::Tween& pulse);
+void SetHighlightPulse(engine::GameObject& highlight, bool shown, float scaleAmount, float duration,
+                       engine::Tween& pulse);

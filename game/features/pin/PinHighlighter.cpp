@@ -6,7 +6,8 @@
 
 void PinHighlighter::Awake() {
     if (auto* selectable = GetComponent<engine::TouchSelectable>()) {
-        selectedToken_ = selectable->OnSelected.Add([this](const engine::Finger&) { PinSelected(); });
+        selectedToken_ =
+            selectable->OnSelected.Add([this](const engine::Finger&) { PinSelected(); });
         deselectedToken_ = selectable->OnDeselected.Add([this] { PinDeselected(); });
     }
 }
@@ -19,7 +20,8 @@ void PinHighlighter::OnDestroy() {
 }
 
 void PinHighlighter::Start() {
-    if (engine::GameObject* shown = highlighter.Get(); shown && shown->activeSelf()) SetShown(true);
+    if (engine::GameObject* shown = highlighter.Get(); shown && shown->activeSelf())
+        SetShown(true);
 }
 
 void PinHighlighter::SetShown(bool shown) {

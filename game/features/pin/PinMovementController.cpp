@@ -4,14 +4,15 @@
 #include <random>
 #include <string>
 
+#include "casual/haptics/HapticsController.h"
 #include "casual/sounds/SoundsController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/ConstrainToCollider.h"
 #include "engine/input/DragPlane.h"
 #include "engine/input/DragTranslate.h"
-#include "engine/input/TouchSelectable.h"
 #include "engine/input/TouchInput.h"
+#include "engine/input/TouchSelectable.h"
 #include "engine/physics/Collider.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeObstacle.h"
@@ -22,7 +23,6 @@
 #include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeEvents.h"
 #include "kit/events/Handler.h"
-#include "casual/haptics/HapticsController.h"
 
 using VeskKit::Events::Bind;
 namespace Events = VeskKit::Events::EventManager;
@@ -40,7 +40,8 @@ void PinMovementController::Awake() {
     selectable = GetComponent<engine::TouchSelectable>();
     dragTranslate = GetComponent<engine::DragTranslate>();
     constrainToCollider = GetComponent<engine::ConstrainToCollider>();
-    if (auto* drag = dragTranslate.Get()) drag->plane = dragPlane;
+    if (auto* drag = dragTranslate.Get())
+        drag->plane = dragPlane;
     touchInput = &engine::TouchInput::Instance();
     ApplyPinType();
     if (auto* s = selectable.Get()) {
@@ -52,19 +53,26 @@ void PinMovementController::Awake() {
 // The type is part of the level's design: a locked pin shows its lock and cannot be picked up.
 void PinMovementController::ApplyPinType() {
     const bool movable = pinType == PinType::Movable;
-    if (engine::GameObject* marker = moveAble.Get()) marker->SetActive(movable);
-    if (engine::GameObject* marker = locked.Get()) marker->SetActive(!movable);
-    if (auto* s = selectable.Get()) s->SetEnabled(movable);
-    if (auto* d = dragTranslate.Get()) d->SetEnabled(movable);
+    if (engine::GameObject* marker = moveAble.Get())
+        marker->SetActive(movable);
+    if (engine::GameObject* marker = locked.Get())
+        marker->SetActive(!movable);
+    if (auto* s = selectable.Get())
+        s->SetEnabled(movable);
+    if (auto* d = dragTranslate.Get())
+        d->SetEnabled(movable);
 }
 
 void PinMovementController::Start() {
     engine::Transform* parent = transform().Parent();
-    if (!parent) return;
+    if (!parent)
+        return;
     sibIndex = static_cast<int>(transform().SiblingIndex());
     const size_t adjacent = sibIndex == 0 ? 1 : static_cast<size_t>(sibIndex - 1);
-    if (adjacent < parent->ChildCount()) adjSib = &parent->GetChild(adjacent).gameObject();
-    if (auto* drag = dragTranslate.Get()) touchDamping = drag->damping;
+    if (adjacent < parent->ChildCount())
+        adjSib = &parent->GetChild(adjacent).gameObject();
+    if (auto* drag = dragTranslate.Get())
+        touchDamping = drag->damping;
 }
 
 void PinMovementController::OnEnable() {
@@ -84,43 +92,52 @@ void PinMovementController::OnDisable() {
 }
 
 void PinMovementController::Update() {
-    if (isSelected) pickTimer += engine::Time::deltaTime();
+    if (isSelected)
+        pickTimer += engine::Time::deltaTime();
 }
 
 void PinMovementController::OnTriggerEnter(engine::Collider& other) {
     Slot* slot = other.GetComponent<Slot>();
-    if (!slot || !slot->IsAvailable() || isResetting) return;
+    if (!slot || !slot->IsAvailable() || isResetting)
+        return;
     isInTrigSlot = true;
     if (!currentSlot) {
         currentSlot = slot;  // where the level placed the pin
     } else if (slot != currentSlot.Get()) {
         newSlot = slot;
-        if (isSelected) slot->OutlineNewSlot(true);
+        if (isSelected)
+            slot->OutlineNewSlot(true);
     }
 }
 
 void PinMovementController::OnTriggerExit(engine::Collider& other) {
-    if (isResetting || !other.GetComponent<Slot>()) return;
+    if (isResetting || !other.GetComponent<Slot>())
+        return;
     isInTrigSlot = false;
-    if (Slot* previous = newSlot.Get()) previous->OutlineNewSlot(false);
+    if (Slot* previous = newSlot.Get())
+        previous->OutlineNewSlot(false);
     newSlot = nullptr;
 }
 
 void PinMovementController::SetRopePointHeight(float height, float seconds, bool linear) {
     engine::GameObject* point = ropePoint.Get();
-    if (!point) return;
+    if (!point)
+        return;
     auto tween = engine::Tweens::LocalMoveY(point->transform(), height, seconds);
-    if (linear) tween.SetEase(engine::Ease::Linear);
+    if (linear)
+        tween.SetEase(engine::Ease::Linear);
 }
 
 // A carried pin is off the board: its body no longer pushes other ropes, and the lifted end of
 // its rope slips through the ropes it meets, so ropes lying over that end slide off it instead of
 // being dragged along. The rest of its rope still lands on the ropes it is carried over.
 void PinMovementController::SetCarried(bool carried) {
-    if (auto* body = GetComponent<engine::RopeObstacle>()) body->SetEnabled(!carried);
+    if (auto* body = GetComponent<engine::RopeObstacle>())
+        body->SetEnabled(!carried);
     engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
     engine::RopeSolver* solver = rope ? rope->solver() : nullptr;
-    if (!solver || !ropePoint) return;
+    if (!solver || !ropePoint)
+        return;
     const float slip = carried ? kCarriedSlipLength : 0.0f;
     if (rope->startAttachment.Get() == ropePoint.Get())
         solver->solver().SetEndSlip(rope->id(), engine::rope::RopeEnd::Start, slip);
@@ -132,7 +149,8 @@ void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
     SetCarried(true);
     SetRopePointHeight(liftOffset, 0.1f, false);
-    if (Slot* slot = currentSlot.Get()) slot->HighlightCurrent(true);
+    if (Slot* slot = currentSlot.Get())
+        slot->HighlightCurrent(true);
     if (engine::GameObject* sibling = adjSib.Get()) {
         if (engine::DragPlane* plane = dragPlane.Get()) {
             plane->gameObject().SetActive(true);
@@ -141,8 +159,7 @@ void PinMovementController::Selected(const engine::Finger&) {
     }
     pinScaleTween.Kill();
     transform().SetLocalScale(glm::vec3(1.0f));
-    pinScaleTween =
-        engine::Tweens::Scale(transform(), 1.1f, 0.2f).SetEase(engine::Ease::OutQuad);
+    pinScaleTween = engine::Tweens::Scale(transform(), 1.1f, 0.2f).SetEase(engine::Ease::OutQuad);
     Events::DoFirePinSelected();
     HapticsController::MediumHapticImpact();
     SoundsController::PlaySound(SoundType::PinSelect);
@@ -150,7 +167,8 @@ void PinMovementController::Selected(const engine::Finger&) {
 
 void PinMovementController::DeSelected() {
     isSelected = false;
-    if (Slot* slot = currentSlot.Get()) slot->HighlightCurrent(false);
+    if (Slot* slot = currentSlot.Get())
+        slot->HighlightCurrent(false);
     Slot* target = newSlot.Get();
     if (isInTrigSlot && target && target != currentSlot.Get()) {
         target->OutlineNewSlot(false);
@@ -167,9 +185,11 @@ void PinMovementController::DeSelected() {
 
 void PinMovementController::MoveToSlot(Slot* finalSlot) {
     isResetting = true;
-    if (auto* drag = dragTranslate.Get()) drag->damping = -1.0f;
+    if (auto* drag = dragTranslate.Get())
+        drag->damping = -1.0f;
     moveToSlotTween.Kill();
-    if (!finalSlot) return;
+    if (!finalSlot)
+        return;
     const glm::vec3 target = finalSlot->transform().Position();
     resetDur = glm::distance(transform().Position(), target) / kSlideSpeed;
     const engine::Handle<Slot> slot = finalSlot;
@@ -180,54 +200,75 @@ void PinMovementController::MoveToSlot(Slot* finalSlot) {
         sequence.Append(engine::Tweens::LocalMoveY(point->transform(), 0.0f, 0.1f)
                             .SetEase(engine::Ease::Linear));
     }
-    moveToSlotTween = sequence.AppendCallback([this, slot] { MoveToSlotComplete(slot); })
-                          .SetLink(gameObject());
+    moveToSlotTween =
+        sequence.AppendCallback([this, slot] { MoveToSlotComplete(slot); }).SetLink(gameObject());
 }
 
 void PinMovementController::MoveToSlotComplete(engine::Handle<Slot> finalSlot) {
-    if (auto* drag = dragTranslate.Get()) drag->damping = touchDamping;
+    if (auto* drag = dragTranslate.Get())
+        drag->damping = touchDamping;
     currentSlot = finalSlot;
     isResetting = false;
     SetCarried(false);
-    if (pickTimer >= pickTimeThreshold) Events::DoFireCheckCollision();
+    if (pickTimer >= pickTimeThreshold)
+        Events::DoFireCheckCollision();
     pickTimer = 0.0f;
-    if (touchInput) touchInput->SetAllEnabled(true);
+    if (touchInput)
+        touchInput->SetAllEnabled(true);
 }
 
 void PinMovementController::ResetPin() {
-    if (!isSelected) return;
-    if (touchInput) touchInput->SetAllEnabled(false);
+    if (!isSelected)
+        return;
+    if (touchInput)
+        touchInput->SetAllEnabled(false);
     MoveToSlot(currentSlot.Get());
 }
 
 void PinMovementController::DisposePin() {
-    if (auto* s = selectable.Get()) s->SetEnabled(false);
-    if (auto* d = dragTranslate.Get()) d->SetEnabled(false);
-    if (auto* c = constrainToCollider.Get()) c->SetEnabled(false);
-    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    if (auto* s = selectable.Get())
+        s->SetEnabled(false);
+    if (auto* d = dragTranslate.Get())
+        d->SetEnabled(false);
+    if (auto* c = constrainToCollider.Get())
+        c->SetEnabled(false);
+    if (auto* collider = GetComponent<engine::Collider>())
+        collider->SetEnabled(false);
 }
 
 void PinMovementController::EnableInteraction() {
-    if (auto* c = constrainToCollider.Get()) c->SetEnabled(true);
-    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
+    if (auto* c = constrainToCollider.Get())
+        c->SetEnabled(true);
+    if (auto* collider = GetComponent<engine::Collider>())
+        collider->SetEnabled(true);
     if (pinType == PinType::Movable) {
-        if (auto* s = selectable.Get()) s->SetEnabled(true);
-        if (auto* d = dragTranslate.Get()) d->SetEnabled(true);
+        if (auto* s = selectable.Get())
+            s->SetEnabled(true);
+        if (auto* d = dragTranslate.Get())
+            d->SetEnabled(true);
     }
 }
 
-void PinMovementController::MoreMovesAdded(int) { EnableInteraction(); }
+void PinMovementController::MoreMovesAdded(int) {
+    EnableInteraction();
+}
 
-void PinMovementController::MoreTimeAdded(float) { EnableInteraction(); }
+void PinMovementController::MoreTimeAdded(float) {
+    EnableInteraction();
+}
 
 void PinMovementController::ClearCurrentSlot() {
-    if (Slot* slot = currentSlot.Get()) slot->SetAvailable(true);
+    if (Slot* slot = currentSlot.Get())
+        slot->SetAvailable(true);
 }
 
 void PinMovementController::InitPin() {
-    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
-    if (engine::DragPlane* plane = dragPlane.Get()) plane->transform().SetPosition(transform().Position());
-    if (auto* trigger = colSoltTrigger.Get()) trigger->SetEnabled(true);
+    if (auto* collider = GetComponent<engine::Collider>())
+        collider->SetEnabled(true);
+    if (engine::DragPlane* plane = dragPlane.Get())
+        plane->transform().SetPosition(transform().Position());
+    if (auto* trigger = colSoltTrigger.Get())
+        trigger->SetEnabled(true);
     if (engine::GameObject* holder = pinHolder.Get()) {
         // A restored board looks hand-placed: each pin turned a little.
         static std::mt19937 random{std::random_device{}()};

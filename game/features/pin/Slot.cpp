@@ -2,14 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
-#include "game/features/pin/HighlightPulse.h"
 #include "game/core/CoreEvents.h"
+#include "game/features/pin/HighlightPulse.h"
 #include "kit/events/Handler.h"
 
 using VeskKit::Events::Bind;
 namespace Events = VeskKit::Events::EventManager;
 
-void Slot::Start() { ResetSlot(); }
+void Slot::Start() {
+    ResetSlot();
+}
 
 void Slot::OnEnable() {
     Events::OnPreLoadGame += Bind<&Slot::ResetSlot>(this);
@@ -30,7 +32,8 @@ void Slot::OnTriggerStay(engine::Collider& other) {
 }
 
 void Slot::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Pin")) isAvailable_ = true;
+    if (other.gameObject().CompareTag("Pin"))
+        isAvailable_ = true;
 }
 
 void Slot::HighlightCurrent(bool state) {
@@ -39,7 +42,8 @@ void Slot::HighlightCurrent(bool state) {
 }
 
 void Slot::OutlineNewSlot(bool state) {
-    if (engine::GameObject* shown = outline.Get()) shown->SetActive(state);
+    if (engine::GameObject* shown = outline.Get())
+        shown->SetActive(state);
 }
 
 namespace {

@@ -14,18 +14,19 @@ int CountActiveRopeActors() {
 }
 
 void AddRopeVolume(engine::RopeActor& rope) {
-    if (rope.GetComponent<engine::ConvexCollider>()) return;
+    if (rope.GetComponent<engine::ConvexCollider>())
+        return;
     engine::ConvexCollider& volume = rope.gameObject().AddComponent<engine::ConvexCollider>();
     volume.isTrigger = true;
     volume.radius = rope.radius();
     const std::vector<glm::vec3> points = rope.ParticlePositions();
     volume.SetPoints(points);
-
 }
 
 void RemoveRopeVolume(engine::RopeActor& rope) {
     engine::ConvexCollider* volume = rope.GetComponent<engine::ConvexCollider>();
-    if (!volume) return;
+    if (!volume)
+        return;
     // Destruction waits for the end of the frame; switched off, the volume is out of the very
     // next physics step even when that step runs in the same frame.
     volume->SetEnabled(false);

@@ -18,20 +18,25 @@ namespace Events = VeskKit::Events::EventManager;
 
 void RopeCollision::Awake() {
     collisionTimer = collisionTimeThreshold;
-    if (!solver) solver = engine::RopeSolver::FindFor(gameObject());
-    if (!ropeExtrudedRenderer) ropeExtrudedRenderer = GetComponent<engine::RopeExtrudedRenderer>();
-    for (PinMovementController* pin : gameObject().GetComponentsInChildren<PinMovementController>(true))
+    if (!solver)
+        solver = engine::RopeSolver::FindFor(gameObject());
+    if (!ropeExtrudedRenderer)
+        ropeExtrudedRenderer = GetComponent<engine::RopeExtrudedRenderer>();
+    for (PinMovementController* pin :
+         gameObject().GetComponentsInChildren<PinMovementController>(true))
         pins.emplace_back(pin);
 }
 
 void RopeCollision::OnEnable() {
     if (engine::RopeSolver* s = solver.Get())
-        contactToken_ = s->OnParticleCollision.Add([this](engine::RopeSolver& r) { HandleContacts(r); });
+        contactToken_ =
+            s->OnParticleCollision.Add([this](engine::RopeSolver& r) { HandleContacts(r); });
     Events::OnCheckCollision += Bind<&RopeCollision::ResetContact>(this);
 }
 
 void RopeCollision::OnDisable() {
-    if (engine::RopeSolver* s = solver.Get()) s->OnParticleCollision.Remove(contactToken_);
+    if (engine::RopeSolver* s = solver.Get())
+        s->OnParticleCollision.Remove(contactToken_);
     Events::OnCheckCollision -= Bind<&RopeCollision::ResetContact>(this);
 }
 
@@ -42,19 +47,25 @@ void RopeCollision::HandleContacts(engine::RopeSolver& ropeSolver) {
     bool anyContact = false;
     bool touchesAnotherRope = false;
     for (const auto& contact : solverData.ParticleContacts()) {
-        if (contact.distance >= kContactDistance) continue;
+        if (contact.distance >= kContactDistance)
+            continue;
         anyContact = true;
         const auto actorOf = [&](int simplex) -> engine::RopeActor* {
-            if (simplex < 0 || simplex >= static_cast<int>(simplices.size())) return nullptr;
+            if (simplex < 0 || simplex >= static_cast<int>(simplices.size()))
+                return nullptr;
             return ropeSolver.ActorOf(simplices[simplex]);
         };
         engine::RopeActor* a = actorOf(contact.simplexA);
         engine::RopeActor* b = actorOf(contact.simplexB);
-        if (!a || !b || a == b) continue;
-        if (!a->gameObject().CompareTag("Rope") || !b->gameObject().CompareTag("Rope")) continue;
-        if (a == self || b == self) touchesAnotherRope = true;
+        if (!a || !b || a == b)
+            continue;
+        if (!a->gameObject().CompareTag("Rope") || !b->gameObject().CompareTag("Rope"))
+            continue;
+        if (a == self || b == self)
+            touchesAnotherRope = true;
     }
-    if (anyContact) isColliding = touchesAnotherRope;
+    if (anyContact)
+        isColliding = touchesAnotherRope;
 }
 
 void RopeCollision::Update() {
@@ -70,10 +81,12 @@ void RopeCollision::Update() {
 }
 
 void RopeCollision::ClearRope() {
-    if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get()) renderer->SetEnabled(false);
+    if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get())
+        renderer->SetEnabled(false);
     if (pins.size() >= 2 && pins[0] && pins[1]) {
         static std::mt19937 random{std::random_device{}()};
-        const int picked = std::uniform_int_distribution<int>(0, static_cast<int>(pins.size()) - 1)(random);
+        const int picked =
+            std::uniform_int_distribution<int>(0, static_cast<int>(pins.size()) - 1)(random);
         PinMovementController& mover = *pins[picked];
         PinMovementController& other = *pins[picked == 0 ? 1 : 0];
         engine::Transform& moving = mover.transform();
@@ -102,7 +115,8 @@ void RopeCollision::ClearRope() {
 namespace {
 const engine::ComponentRegistration<RopeCollision> registration(
     "RopeCollision", [](RopeCollision& rope, const engine::FieldReader& fields) {
-        rope.collisionTimeThreshold = fields.Float("collisionTimeThreshold", rope.collisionTimeThreshold);
+        rope.collisionTimeThreshold =
+            fields.Float("collisionTimeThreshold", rope.collisionTimeThreshold);
         rope.pinClearScale = fields.Float("pinClearScale", rope.pinClearScale);
         rope.pinClearDur = fields.Float("pinClearDur", rope.pinClearDur);
     });

@@ -25,14 +25,16 @@ void RopeLength::Start() {
         startPoint = &ends[0]->gameObject();
         endPoint = &ends[1]->gameObject();
     }
-    if (engine::RopeActor* actor = rope.Get()) restLength = actor->restLength();
+    if (engine::RopeActor* actor = rope.Get())
+        restLength = actor->restLength();
 }
 
 void RopeLength::Update() {
     engine::RopeCursor* ropeCursor = cursor.Get();
     const engine::GameObject* start = startPoint.Get();
     const engine::GameObject* end = endPoint.Get();
-    if (!ropeCursor || !start || !end) return;
+    if (!ropeCursor || !start || !end)
+        return;
     currentDistance = glm::distance(start->transform().Position(), end->transform().Position());
     deltaDistance = currentDistance - restLength;
     newLength = std::clamp(currentDistance + restRelaxation, minLength, maxLength);

@@ -21,17 +21,23 @@ void RopeSkin::Awake() {
 
 void RopeSkin::ApplySelectedRopeColor() {
     if (auto* renderer = GetComponent<engine::MeshRenderer>())
-        renderer->SetSharedMaterial(engine::art::ArtLibrary::GetMaterial("Rope/Plain/" + ColorName(ropeColor)));
+        renderer->SetSharedMaterial(
+            engine::art::ArtLibrary::GetMaterial("Rope/Plain/" + ColorName(ropeColor)));
 }
 
 void RopeSkin::ApplySelectedPinColor() {
-    const auto material = engine::art::ArtLibrary::GetMaterial("PinDefault/" + ColorName(ropeColor));
-    for (PinMovementController* pin : gameObject().GetComponentsInChildren<PinMovementController>(true)) {
+    const auto material =
+        engine::art::ArtLibrary::GetMaterial("PinDefault/" + ColorName(ropeColor));
+    for (PinMovementController* pin :
+         gameObject().GetComponentsInChildren<PinMovementController>(true)) {
         engine::GameObject* holder = pin->pinHolder.Get();
-        if (!holder) continue;
-        for (engine::MeshRenderer* model : holder->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (!holder)
+            continue;
+        for (engine::MeshRenderer* model :
+             holder->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             std::vector<std::shared_ptr<engine::Material>> materials = model->sharedMaterials();
-            if (materials.empty()) materials.resize(1);
+            if (materials.empty())
+                materials.resize(1);
             materials[0] = material;
             model->SetSharedMaterials(std::move(materials));
         }
@@ -41,10 +47,13 @@ void RopeSkin::ApplySelectedPinColor() {
 namespace {
 const engine::ComponentRegistration<RopeSkin> registration(
     "RopeSkin", [](RopeSkin& skin, const engine::FieldReader& fields) {
-        if (!fields.Has("ropeColor")) return;
+        if (!fields.Has("ropeColor"))
+            return;
         const int index = engine::art::ArtLibrary::ColorIndex(fields.String("ropeColor"));
         if (index < 0)
-            fields.Error("ropeColor", "a rope colour (Blue, Cyan, Green, Yellow, Orange, Pink, Purple, Red, DarkGreen)");
+            fields.Error(
+                "ropeColor",
+                "a rope colour (Blue, Cyan, Green, Yellow, Orange, Pink, Purple, Red, DarkGreen)");
         else
             skin.ropeColor = static_cast<VeskKit::Configurations::RopeColor>(index);
     });

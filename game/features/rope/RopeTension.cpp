@@ -12,20 +12,25 @@
 namespace Events = VeskKit::Events::EventManager;
 
 void RopeTension::Awake() {
-    if (!rope) rope = GetComponent<engine::RopeActor>();
-    if (auto* renderer = GetComponent<engine::MeshRenderer>()) localMaterial = renderer->material();
-    if (localMaterial) normalColor = localMaterial->color;
+    if (!rope)
+        rope = GetComponent<engine::RopeActor>();
+    if (auto* renderer = GetComponent<engine::MeshRenderer>())
+        localMaterial = renderer->material();
+    if (localMaterial)
+        normalColor = localMaterial->color;
 }
 
 void RopeTension::Update() {
     engine::RopeActor* actor = rope.Get();
     if (!actor || actor->restLength() <= 0.0f) {
-        if (localMaterial) localMaterial->color = normalColor;
+        if (localMaterial)
+            localMaterial->color = normalColor;
         return;
     }
     tension_ = actor->CalculateLength() / actor->restLength() - 1.0f;
     const float t = std::clamp((tension_ - minTension) / (maxTension - minTension), 0.0f, 1.0f);
-    if (localMaterial) localMaterial->color = normalColor + (tensionColor - normalColor) * t;
+    if (localMaterial)
+        localMaterial->color = normalColor + (tensionColor - normalColor) * t;
     tenstionTimer += engine::Time::deltaTime();
     if (tension_ >= maxTension && tenstionTimer >= timerToTensionReset) {
         tenstionTimer = 0.0f;
@@ -38,7 +43,8 @@ const engine::ComponentRegistration<RopeTension> registration(
     "RopeTension", [](RopeTension& tension, const engine::FieldReader& fields) {
         tension.minTension = fields.Float("minTension", tension.minTension);
         tension.maxTension = fields.Float("maxTension", tension.maxTension);
-        tension.timerToTensionReset = fields.Float("timerToTensionReset", tension.timerToTensionReset);
+        tension.timerToTensionReset =
+            fields.Float("timerToTensionReset", tension.timerToTensionReset);
         tension.tensionColor = fields.Color("tensionColor", tension.tensionColor);
     });
 }  // namespace

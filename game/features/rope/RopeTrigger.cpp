@@ -18,9 +18,11 @@ constexpr float kStackHeight = 0.35f;
 }  // namespace
 
 void RopeTrigger::Awake() {
-    for (PinMovementController* pin : gameObject().GetComponentsInChildren<PinMovementController>(true))
+    for (PinMovementController* pin :
+         gameObject().GetComponentsInChildren<PinMovementController>(true))
         pins.emplace_back(pin);
-    if (!ropeExtrudedRenderer) ropeExtrudedRenderer = GetComponent<engine::RopeExtrudedRenderer>();
+    if (!ropeExtrudedRenderer)
+        ropeExtrudedRenderer = GetComponent<engine::RopeExtrudedRenderer>();
 }
 
 void RopeTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -29,18 +31,21 @@ void RopeTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 void RopeTrigger::CheckRopeUntangle() {
-    if (isColliding_ || cleared_) return;
+    if (isColliding_ || cleared_)
+        return;
     cleared_ = true;
     clearSequence.Kill();
     for (const auto& pin : pins) {
-        if (PinMovementController* p = pin.Get()) p->DisposePin();
+        if (PinMovementController* p = pin.Get())
+            p->DisposePin();
     }
     SetRendererOn(false);
     PinMovementController* head = pins.size() > 0 ? pins[0].Get() : nullptr;
     PinMovementController* tail = pins.size() > 1 ? pins[1].Get() : nullptr;
     SoundsController::PlaySound(SoundType::RopeClear);
     HapticsController::MediumHapticImpact();
-    if (head && tail) PlayClearSequence(*head, *tail);
+    if (head && tail)
+        PlayClearSequence(*head, *tail);
     Events::DoFireRopeUntangle();
     Events::DoFireRopeClear(this);
 }
@@ -51,28 +56,30 @@ void RopeTrigger::PlayClearSequence(PinMovementController& head, PinMovementCont
     const glm::vec3 landing = head.transform().Position() + glm::vec3(0.0f, kStackHeight, 0.0f);
     const glm::vec3 grown = tailTransform.LocalScale() + glm::vec3(pinClearScale);
     engine::Handle<PinMovementController> headHandle = &head, tailHandle = &tail;
-    clearSequence =
-        engine::Tweens::Sequence()
-            .Append(engine::Tweens::Jump(tailTransform, landing, 2.0f, 1, 0.5f).OnComplete([this, tailHandle] {
-                if (PinMovementController* t = tailHandle.Get()) EffectsController::SpawnMergeFx(t->transform());
-                SetRendererOn(false);
-            }))
-            .Append(engine::Tweens::Scale(tailTransform, grown, pinClearDur))
-            .AppendInterval(0.1f)
-            .AppendCallback([this, headHandle, tailHandle] {
-                for (const auto& pin : {headHandle, tailHandle}) {
-                    if (PinMovementController* p = pin.Get()) {
-                        p->ClearCurrentSlot();
-                        p->gameObject().SetActive(false);
-                    }
-                }
-                gameObject().SetActive(false);
-            });
+    clearSequence = engine::Tweens::Sequence()
+                        .Append(engine::Tweens::Jump(tailTransform, landing, 2.0f, 1, 0.5f)
+                                    .OnComplete([this, tailHandle] {
+                                        if (PinMovementController* t = tailHandle.Get())
+                                            EffectsController::SpawnMergeFx(t->transform());
+                                        SetRendererOn(false);
+                                    }))
+                        .Append(engine::Tweens::Scale(tailTransform, grown, pinClearDur))
+                        .AppendInterval(0.1f)
+                        .AppendCallback([this, headHandle, tailHandle] {
+                            for (const auto& pin : {headHandle, tailHandle}) {
+                                if (PinMovementController* p = pin.Get()) {
+                                    p->ClearCurrentSlot();
+                                    p->gameObject().SetActive(false);
+                                }
+                            }
+                            gameObject().SetActive(false);
+                        });
     clearSequence.SetLink(gameObject());
 }
 
 void RopeTrigger::SetRendererOn(bool on) {
-    if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get()) renderer->SetEnabled(on);
+    if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get())
+        renderer->SetEnabled(on);
 }
 
 namespace {

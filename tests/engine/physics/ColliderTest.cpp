@@ -105,7 +105,8 @@ TEST_F(ColliderTest, TemplateReadsFieldsAndReportsBadValues) {
     const auto* cylinder = pin.GetComponent<engine::CylinderCollider>();
     EXPECT_EQ(cylinder->direction, 1) << "a bad axis reads as the default";
     EXPECT_FLOAT_EQ(cylinder->radius, 0.5f);
-    EXPECT_TRUE(log.Contains("pieces/Pin: /components/3/direction: expected a whole number from 0 to 2"));
+    EXPECT_TRUE(
+        log.Contains("pieces/Pin: /components/3/direction: expected a whole number from 0 to 2"));
     EXPECT_TRUE(log.Contains("pieces/Pin: /components/3/radius: expected a value of 0 or more"));
     EXPECT_FLOAT_EQ(pin.GetComponent<engine::ConvexCollider>()->radius, 0.07f);
     EXPECT_EQ(engine::Physics::Instance().Colliders().size(), 5u);

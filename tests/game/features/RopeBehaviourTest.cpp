@@ -26,7 +26,8 @@ protected:
     void SetUp() override { EventJournal::Clear(); }
 };
 
-TEST_F(RopeBehaviourTest, TensionColoursTheRopeFromOneTwentiethOverItsRestToFullRedAtOneThirtyFive) {
+TEST_F(RopeBehaviourTest,
+       TensionColoursTheRopeFromOneTwentiethOverItsRestToFullRedAtOneThirtyFive) {
     struct Case {
         float stretch;
         float red;  // share of the tension colour expected
@@ -65,7 +66,8 @@ TEST_F(RopeBehaviourTest, LengthFollowsTheEndCollidersWithinOneAndAHalfToThreeAn
     };
     for (const Case c : {Case{5.0f, 3.5f}, Case{1.0f, 1.5f}, Case{2.4f, 2.5f}}) {
         Rope rope = MakeRope("Rope", {0, 0.3f, 0}, {2.0f, 0.3f, 0});
-        for (engine::GameObject* end : {&rope.start, &rope.end}) end->AddComponent<engine::RopeObstacle>();
+        for (engine::GameObject* end : {&rope.start, &rope.end})
+            end->AddComponent<engine::RopeObstacle>();
         auto& length = rope.actor.gameObject().AddComponent<RopeLength>();
         Step(1);
         rope.end.transform().SetPosition({c.distance, 0.3f, 0});
