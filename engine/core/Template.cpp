@@ -136,8 +136,8 @@ private:
         }
         for (const auto& [target, fieldsNode] : it->items()) {
             const std::string where = path + "/overrides/" + target;
-            Transform* found = target == "." ? &nestedRoot.transform()
-                                             : nestedRoot.transform().Find(target);
+            Transform* found =
+                target == "." ? &nestedRoot.transform() : nestedRoot.transform().Find(target);
             if (!found) {
                 Log::Error(source + ": " + where + ": no object at '" + target +
                            "' in the nested template");
@@ -181,6 +181,10 @@ private:
             Component* existing = mode == ComponentMode::Override ? type->find(go) : nullptr;
             Component& component = existing ? *existing : type->add(go);
             type->read(component, fields);
+            // Authored switched off: the component never sees OnEnable until game code enables
+            // it (while the object is being built, this only records the flag).
+            if (fields.Has("enabled"))
+                component.SetEnabled(fields.Bool("enabled", true));
         }
     }
 };

@@ -25,6 +25,9 @@
 // template (or "." for the root), or to a component on it when read into a component handle;
 // links are resolved after the whole tree exists and before any Awake runs.
 //
+// A component entry with "enabled": false is built switched off: it wakes with its object but gets
+// no OnEnable until game code enables it.
+//
 // Each component type registers how to make it and read its fields (ComponentRegistry.h).
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "engine/ui/UiShine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -12,44 +13,52 @@ namespace engine::ui {
 namespace {
 
 // Strips per soft edge: enough that the fade reads as smooth on a button.
-constexpr int kSoftSteps = 4;
+constexpr int kSoftSteps = 8;
 
 struct Vertex {
     glm::vec2 position;
     glm::vec2 uv;
 };
 
+// A convex polygon on the stack: a quad cut by the two parallel edges of a strip keeps at most
+// six corners. The band is cut from every quad of the graphic every frame it is over it, so no
+// cut may touch the heap.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    size_t count = 0;
+};
+
 // Keeps the part of `polygon` where dot(position, direction) * sign >= limit * sign.
-std::vector<Vertex> ClipHalfPlane(const std::vector<Vertex>& polygon, glm::vec2 direction,
-                                  float limit, float sign) {
-    std::vector<Vertex> out;
-    const size_t n = polygon.size();
+Polygon ClipHalfPlane(const Polygon& polygon, glm::vec2 direction, float limit, float sign) {
+    Polygon out;
+    const size_t n = polygon.count;
     for (size_t i = 0; i < n; ++i) {
-        const Vertex& a = polygon[i];
-        const Vertex& b = polygon[(i + 1) % n];
+        const Vertex& a = polygon.corners[i];
+        const Vertex& b = polygon.corners[(i + 1) % n];
         const float da = (glm::dot(a.position, direction) - limit) * sign;
         const float db = (glm::dot(b.position, direction) - limit) * sign;
         if (da >= 0.0f)
-            out.push_back(a);
+            out.corners[out.count++] = a;
         if ((da >= 0.0f) != (db >= 0.0f)) {
             const float t = da / (da - db);
-            out.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+            out.corners[out.count++] = {a.position + (b.position - a.position) * t,
+                                        a.uv + (b.uv - a.uv) * t};
         }
     }
     return out;
 }
 
 // A convex polygon of up to six corners as quads (a triangle repeats its last corner).
-void EmitPolygon(const std::vector<Vertex>& polygon, const LocalQuad& source, glm::vec4 color,
+void EmitPolygon(const Polygon& polygon, const LocalQuad& source, glm::vec4 color,
                  std::vector<LocalQuad>& out) {
-    if (polygon.size() < 3)
+    if (polygon.count < 3)
         return;
-    for (size_t start = 1; start + 1 < polygon.size(); start += 2) {
+    for (size_t start = 1; start + 1 < polygon.count; start += 2) {
         LocalQuad q;
-        const size_t idx[4] = {0, start, start + 1, std::min(start + 2, polygon.size() - 1)};
+        const size_t idx[4] = {0, start, start + 1, std::min(start + 2, polygon.count - 1)};
         for (size_t k = 0; k < 4; ++k) {
-            q.corners[k] = polygon[idx[k]].position;
-            q.uvs[k] = polygon[idx[k]].uv;
+            q.corners[k] = polygon.corners[idx[k]].position;
+            q.uvs[k] = polygon.corners[idx[k]].uv;
         }
         q.color = color;
         q.texture = source.texture;
@@ -78,45 +87,57 @@ void UiShine::Apply(const UiRect& rect, std::vector<LocalQuad>& quads) const {
     const float half = width * range * 0.5f;
     // From fully before the rectangle at 0 to fully past it at 1.
     const float centre = start - half + location * (range + 2.0f * half);
+    // Before it enters and after it has left (most of a shine loop's time), nothing to cut.
+    const float bandFrom = centre - half;
+    const float bandTo = centre + half;
+    if (bandTo <= start || bandFrom >= end)
+        return;
     const float core = half * (1.0f - std::clamp(softness, 0.0f, 1.0f));
 
     // The band as strips of even light: the core, then fading steps on either side.
     struct Strip {
         float from, to, light;
     };
-    std::vector<Strip> strips{{centre - core, centre + core, 1.0f}};
+    std::array<Strip, 1 + 2 * kSoftSteps> strips;
+    size_t stripCount = 0;
+    strips[stripCount++] = {centre - core, centre + core, 1.0f};
     const float edge = half - core;
     if (edge > 0.0f) {
         for (int i = 0; i < kSoftSteps; ++i) {
             const float a = core + edge * static_cast<float>(i) / kSoftSteps;
             const float b = core + edge * static_cast<float>(i + 1) / kSoftSteps;
             const float light = 1.0f - (static_cast<float>(i) + 0.5f) / kSoftSteps;
-            strips.push_back({centre + a, centre + b, light});
-            strips.push_back({centre - b, centre - a, light});
+            strips[stripCount++] = {centre + a, centre + b, light};
+            strips[stripCount++] = {centre - b, centre - a, light};
         }
     }
 
     const size_t sourceCount = quads.size();
     for (size_t s = 0; s < sourceCount; ++s) {
-        const LocalQuad source = quads[s];
-        std::vector<Vertex> polygon;
-        float nearest = glm::dot(source.corners[0], direction);
+        Polygon polygon;
+        float nearest = glm::dot(quads[s].corners[0], direction);
         float farthest = nearest;
         for (size_t k = 0; k < 4; ++k) {
-            polygon.push_back({source.corners[k], source.uvs[k]});
-            const float along = glm::dot(source.corners[k], direction);
+            polygon.corners[k] = {quads[s].corners[k], quads[s].uvs[k]};
+            const float along = glm::dot(quads[s].corners[k], direction);
             nearest = std::min(nearest, along);
             farthest = std::max(farthest, along);
         }
-        for (const Strip& strip : strips) {
+        polygon.count = 4;
+        if (farthest <= bandFrom || nearest >= bandTo)
+            continue;  // a part of the graphic the band is not over
+        // Copied: emitting grows `quads` under the reference.
+        const LocalQuad source = quads[s];
+        for (size_t i = 0; i < stripCount; ++i) {
+            const Strip& strip = strips[i];
             // A strip that only touches the quad (the band just before entering or just after
             // leaving) would cut it to a sliver of no area: nothing to light.
             if (strip.to <= strip.from || strip.to <= nearest || strip.from >= farthest)
                 continue;
             const glm::vec4 light{color.x, color.y, color.z,
                                   color.w * brightness * strip.light * source.color.w};
-            const std::vector<Vertex> cut = ClipHalfPlane(
-                ClipHalfPlane(polygon, direction, strip.from, 1.0f), direction, strip.to, -1.0f);
+            const Polygon cut = ClipHalfPlane(ClipHalfPlane(polygon, direction, strip.from, 1.0f),
+                                              direction, strip.to, -1.0f);
             EmitPolygon(cut, source, light, quads);
         }
     }

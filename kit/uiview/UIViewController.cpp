@@ -1,6 +1,7 @@
 #include "kit/uiview/UIViewController.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -174,6 +175,30 @@ std::string PlainCaption(const std::string& shown) {
     return out;
 }
 
+std::string ShownCaption(engine::ui::Label& label) {
+    return PlainCaption(label.ShownText(label.rectTransform().rect()));
+}
+
+// For each shown view by name, the object filled in by `visit` for every object of its tree.
+nlohmann::json EachShownView(
+    const std::function<void(engine::GameObject&, nlohmann::json&)>& visit) {
+    nlohmann::json shown = nlohmann::json::object();
+    UIViewController* registry = UIViewController::Active();
+    if (!registry)
+        return shown;
+    for (Views id : registry->_activeViewIds) {
+        nlohmann::json entries = nlohmann::json::object();
+        if (BaseUIViewController<>* view = registry->_activeViews[id].Get()) {
+            view->gameObject().VisitTree(false, [&](engine::GameObject& go) {
+                visit(go, entries);
+                return true;
+            });
+        }
+        shown[std::string(ViewName(id))] = std::move(entries);
+    }
+    return shown;
+}
+
 // "views": the shown views, bottom first, by name.
 const bool viewsState = [] {
     engine::StateDump::AddSection("views", [](nlohmann::json& state) {
@@ -186,28 +211,25 @@ const bool viewsState = [] {
     // "viewButtons": for each shown view, the buttons a player can see in it by name, with
     // whether they take a tap and their caption ("viewButtons.LevelFail.btnMoreMovesAd").
     engine::StateDump::AddSection("viewButtons", [](nlohmann::json& state) {
-        nlohmann::json shown = nlohmann::json::object();
-        if (UIViewController* registry = UIViewController::Active()) {
-            for (Views id : registry->_activeViewIds) {
-                BaseUIViewController<>* view = registry->_activeViews[id].Get();
-                nlohmann::json buttons = nlohmann::json::object();
-                if (view) {
-                    view->gameObject().VisitTree(false, [&](engine::GameObject& go) {
-                        auto* button = go.GetComponent<engine::ui::Button>();
-                        if (button && engine::ui::IsShown(button->rectTransform())) {
-                            nlohmann::json entry{{"interactable", button->IsInteractable()}};
-                            if (auto* label = go.GetComponentInChildren<engine::ui::Label>())
-                                entry["text"] =
-                                    PlainCaption(label->ShownText(label->rectTransform().rect()));
-                            buttons[go.name()] = std::move(entry);
-                        }
-                        return true;
-                    });
-                }
-                shown[std::string(ViewName(id))] = std::move(buttons);
-            }
-        }
-        state["viewButtons"] = std::move(shown);
+        state["viewButtons"] = EachShownView([](engine::GameObject& go, nlohmann::json& buttons) {
+            auto* button = go.GetComponent<engine::ui::Button>();
+            if (!button || !engine::ui::IsShown(button->rectTransform()))
+                return;
+            nlohmann::json entry{{"interactable", button->IsInteractable()}};
+            if (auto* label = go.GetComponentInChildren<engine::ui::Label>())
+                entry["text"] = ShownCaption(*label);
+            buttons[go.name()] = std::move(entry);
+        });
+    });
+    // "viewTexts": for each shown view, the texts a player can see in it by the name of the
+    // label's object ("viewTexts.LevelComplete.txtLevelReward"); of two labels of one name, the
+    // first in the tree.
+    engine::StateDump::AddSection("viewTexts", [](nlohmann::json& state) {
+        state["viewTexts"] = EachShownView([](engine::GameObject& go, nlohmann::json& texts) {
+            auto* label = go.GetComponent<engine::ui::Label>();
+            if (label && engine::ui::IsShown(label->rectTransform()) && !texts.contains(go.name()))
+                texts[go.name()] = ShownCaption(*label);
+        });
     });
     return true;
 }();

@@ -2,9 +2,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "kit/utils/Utility.h"
 #include "monetization/ads/EditorAdNetwork.h"
+#include "monetization/analytics/AnalyticsManager.h"
+
+namespace {
+
+// MAX is not started in this build (see AdsManager.h): attempts and results carry these labels.
+constexpr AdNetwork kAttemptLabel = AdNetwork::AdmobOnly;
+constexpr AdNetwork kResultLabel = AdNetwork::AdmobOnly;
+
+}  // namespace
 
 AdsManager& AdsManager::Instance() {
     static AdsManager instance;
@@ -39,11 +49,39 @@ void AdsManager::ShowRewardedAd(const std::string& placement, std::function<void
     if (!VeskKit::Utils::Utility::IsInternetAvailable())
         return;
     rewardedRequests_.push_back(placement);
+    AnalyticsManager::LogRewardedVideoTriedEvent(kAttemptLabel);
     EditorAdNetwork& network = Network();
     if (!network.IsRewardedAdLoaded()) {
+        AnalyticsManager::LogRewardedVideoFailedEvent(kResultLabel);
         if (callback)
             callback(false);
         return;
     }
-    network.ShowRewardedAd(placement, std::move(callback));
+    AnalyticsManager::LogRewardedVideoSuccessEvent(kResultLabel);
+    network.ShowRewardedAd(placement, [placement, callback = std::move(callback)](bool earned) {
+        if (earned)
+            AnalyticsManager::LogRewardedVideoShownEvent(placement, kResultLabel);
+        if (callback)
+            callback(earned);
+    });
+}
+
+void AdsManager::ShowBanner() {
+    EditorAdNetwork& network = Network();
+    if (network.IsBannerAdLoaded())
+        network.ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+    Network().HideBanner();
+}
+
+void AdsManager::RefreshBannerAd() {
+    HideBanner();
+    // On the network's object, which outlives every scene: the showing half survives the screen
+    // that asked for it closing within the frame.
+    Network().StartRoutine([]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        AdsManager::Instance().ShowBanner();
+    }());
 }

@@ -35,7 +35,8 @@ const bool adsState = [] {
         state["ads"] = {{"interstitials", ads.Requests()},
                         {"rewarded", ads.RewardedRequests()},
                         {"rewardedLoaded", network && network->m_AdAvailable},
-                        {"showing", network && network->IsShowing()}};
+                        {"showing", network && network->IsShowing()},
+                        {"banner", network && network->IsBannerShown()}};
     });
     return true;
 }();

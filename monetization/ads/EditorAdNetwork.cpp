@@ -56,6 +56,21 @@ void EditorAdNetwork::Finish(std::function<void(bool)> callback) {
         callback(true);
 }
 
+bool EditorAdNetwork::IsBannerAdLoaded() {
+    engine::Log::Info("[EditorAdNetwork] IsBannerAdLoaded");
+    return true;
+}
+
+void EditorAdNetwork::ShowBanner() {
+    engine::Log::Info("[EditorAdNetwork] ShowBanner");
+    bannerShown_ = true;
+}
+
+void EditorAdNetwork::HideBanner() {
+    engine::Log::Info("[EditorAdNetwork] HideBanner");
+    bannerShown_ = false;
+}
+
 namespace {
 const engine::ComponentRegistration<EditorAdNetwork> registration("EditorAdNetwork");
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// What the ads manager asks of an ad network: the rewarded slots of the common network interface,
-// in their order. The interstitial, banner, MREC and app-open slots join with the vendor networks.
+// What the ads manager asks of an ad network: the rewarded and banner slots of the common network
+// interface, in their order. The interstitial, MREC and app-open slots join with the vendor
+// networks.
 
 #include <functional>
 #include <string>
@@ -18,4 +19,8 @@ public:
     // early calls nothing.
     virtual void ShowRewardedAd(const std::string& placement,
                                 std::function<void(bool)> callback) = 0;
+    // Whether a bottom banner is ready; asking may start loading one.
+    virtual bool IsBannerAdLoaded() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
 };

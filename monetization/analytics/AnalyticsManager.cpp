@@ -7,17 +7,29 @@ std::vector<std::string>& journal() {
     return reports;
 }
 
-void Report(const std::string& event) { journal().push_back(event); }
+void Report(const std::string& event) {
+    journal().push_back(event);
+}
 
-std::string Level(int level) { return "level_" + std::to_string(level); }
+std::string Level(int level) {
+    return "level_" + std::to_string(level);
+}
+
+std::string Name(AdNetwork network) {
+    return std::string(AdNetworkName(network));
+}
 
 }  // namespace
 
-void AnalyticsManager::LogTutorialShownEvent() { Report("tutorial_shown"); }
+void AnalyticsManager::LogTutorialShownEvent() {
+    Report("tutorial_shown");
+}
 void AnalyticsManager::LogTutorialCompleteEvent(int moves) {
     Report("tutorial_complete:moves_" + std::to_string(moves));
 }
-void AnalyticsManager::LogLevelStartEvent(int level) { Report("level_started:" + Level(level)); }
+void AnalyticsManager::LogLevelStartEvent(int level) {
+    Report("level_started:" + Level(level));
+}
 void AnalyticsManager::LogLevelCompletedEvent(int level) {
     Report("level_completed:" + Level(level));
 }
@@ -40,5 +52,22 @@ void AnalyticsManager::LogChallengeLevelFailedEvent(int level) {
     Report("level_failed_challenge:" + Level(level));
 }
 
-const std::vector<std::string>& AnalyticsManager::Journal() { return journal(); }
-void AnalyticsManager::ClearJournal() { journal().clear(); }
+void AnalyticsManager::LogRewardedVideoTriedEvent(AdNetwork network) {
+    Report("ads_rewarded_tried:" + Name(network));
+}
+void AnalyticsManager::LogRewardedVideoSuccessEvent(AdNetwork network) {
+    Report("ads_rewarded_success:" + Name(network));
+}
+void AnalyticsManager::LogRewardedVideoFailedEvent(AdNetwork network) {
+    Report("ads_rewarded_failed:" + Name(network));
+}
+void AnalyticsManager::LogRewardedVideoShownEvent(const std::string& placement, AdNetwork network) {
+    Report("ads_rewarded_shown:" + placement + ":" + Name(network));
+}
+
+const std::vector<std::string>& AnalyticsManager::Journal() {
+    return journal();
+}
+void AnalyticsManager::ClearJournal() {
+    journal().clear();
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "monetization/ads/AdNetwork.h"
+
 class AnalyticsManager {
 public:
     static void LogTutorialShownEvent();
@@ -18,6 +20,12 @@ public:
     static void LogChallengeLevelStartEvent(int level);
     static void LogChallengeLevelCompletedEvent(int level);
     static void LogChallengeLevelFailedEvent(int level);
+
+    // Rewarded ads: asked for, a network had one, none had one, watched to the end.
+    static void LogRewardedVideoTriedEvent(AdNetwork network);
+    static void LogRewardedVideoSuccessEvent(AdNetwork network);
+    static void LogRewardedVideoFailedEvent(AdNetwork network);
+    static void LogRewardedVideoShownEvent(const std::string& placement, AdNetwork network);
 
     // Reports made, oldest first.
     static const std::vector<std::string>& Journal();

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/UiShine.h"
 #include "game/core/CoreEvents.h"
 #include "game/core/FailType.h"
 #include "game/features/bossmode/BossModeController.h"
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeController.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
+#include "game/features/coins/ShineUi.h"
 #include "game/features/pin/PinEvents.h"
 #include "kit/configurations/Constants.h"
 #include "kit/currency/CurrencyEvents.h"
@@ -41,6 +41,7 @@ void GameplayHudView::Show(const std::any& model) {
     BaseUIViewController::Show(model);
     UpdateCurrency(VeskKit::Currency::Currency::Coins);
     ChallengeModeController::CheckAvailableLevels();
+    AdsManager::Instance().RefreshBannerAd();
 }
 
 void GameplayHudView::RegisterEvents() {
@@ -208,7 +209,7 @@ void GameplayHudView::AvailableLevels(int count) {
         return;
     SetShown(refs->levelNotif, count > 0);
     if (engine::ui::Button* challenge = refs->btnChallengeMode.Get()) {
-        if (auto* shine = challenge->gameObject().GetComponent<engine::ui::UiShine>())
+        if (auto* shine = challenge->gameObject().GetComponentInChildren<ShineUi>(true))
             shine->SetEnabled(count > 0);
     }
     SetText(refs->txtAvailLevels, VeskKit::Format::ToString(count, "0"));

@@ -8,6 +8,7 @@
 #include "game/core/CoreEvents.h"
 #include "game/core/KnotfallController.h"
 #include "game/features/coins/CoinsAnim.h"
+#include "game/features/levelcomplete/RewardMultiplier.h"
 #include "kit/configurations/Constants.h"
 #include "kit/currency/CurrencyEvents.h"
 #include "kit/currency/CurrencyManager.h"
@@ -49,8 +50,8 @@ void LevelCompleteView::Show(const std::any& model) {
     SetInteractable(refs->btnGetRewardAd, true);
 
     const int level = Orvane::Tools::GlobalPrefs::NormalModeCurrentLevel();
-    multiplierLayout_ =
-        level >= RemoteConfig::multiplier_start_level && KnotfallController::CurrentMode == GameMode::Normal;
+    multiplierLayout_ = level >= RemoteConfig::multiplier_start_level &&
+                        KnotfallController::CurrentMode == GameMode::Normal;
     SetShown(refs->emojiComplete, !multiplierLayout_);
     // The first level keeps its authored picture.
     if (level > 0 && !refs->spEmojis.empty()) {
@@ -66,11 +67,12 @@ void LevelCompleteView::Show(const std::any& model) {
         VeskKit::Configurations::Constants::LEVEL_COMPLETE_REWARD, 0);
     SetText(refs->txtLevelReward, CoinAmount(reward, " "));
     SetText(refs->txtLevelRewardMultiplier, CoinAmount(reward, " "));
-    // The needle only reports a cell it enters; if it starts in the cell it last stood in, the
-    // ad button would still show the previous level's amount.
-    if (rewardMultiple > 0)
-        SetRewardMultiX(rewardMultiple);
+    // The needle reports only a cell it enters, and not before the next frame; until then the ad
+    // button offers the cell the reset needle stands in, never the authored zero or the amount
+    // of the previous level.
+    SetRewardMultiX(RewardMultiplier::MultiplierOfCell(0));
     SwingNeedle();
+    AdsManager::Instance().RefreshBannerAd();
 }
 
 void LevelCompleteView::SwingNeedle() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -79,8 +81,9 @@ TEST_F(TemplateTest, OverridesChangeObjectsInsideANestedTemplate) {
     auto* added = cap->gameObject().GetComponent<TestLinker>();
     ASSERT_NE(added, nullptr) << "a component the object lacks is added";
     EXPECT_EQ(added->partner.Get(), board) << "links in an override belong to the outer template";
-    EXPECT_TRUE(log.Contains("templates/Board: /children/0/children/2/overrides/Nowhere: no object "
-                             "at 'Nowhere' in the nested template"));
+    EXPECT_TRUE(
+        log.Contains("templates/Board: /children/0/children/2/overrides/Nowhere: no object "
+                     "at 'Nowhere' in the nested template"));
 }
 
 TEST_F(TemplateTest, MalformedTemplatesAreReportedWithFileAndPath) {
@@ -101,6 +104,22 @@ TEST_F(TemplateTest, MalformedTemplatesAreReportedWithFileAndPath) {
     log.Clear();
     EXPECT_EQ(engine::Instantiate("templates/Missing"), nullptr);
     EXPECT_FALSE(log.Contains("missing")) << "a missing resource is reported once";
+}
+
+TEST_F(TemplateTest, AComponentAuthoredSwitchedOffWakesButIsNotEnabledUntilAsked) {
+    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Button",
+        "components": [{"type": "TestLinker", "count": 1, "enabled": false},
+                       {"type": "TestLinker", "count": 2}]
+    })"));
+    GameObject& button = engine::Instantiate(engine::Template("Button", json));
+    const auto linkers = button.GetComponents<TestLinker>();
+    ASSERT_EQ(linkers.size(), 2u);
+    EXPECT_FALSE(linkers[0]->isActiveAndEnabled());
+    EXPECT_EQ(linkers[0]->count, 1) << "its fields are read all the same";
+    EXPECT_TRUE(linkers[1]->isActiveAndEnabled());
+    linkers[0]->SetEnabled(true);
+    EXPECT_TRUE(linkers[0]->isActiveAndEnabled());
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/ui/UiShine.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeController.h"
+#include "game/features/challengemode/ChallengeModeEvents.h"
+#include "game/features/coins/ShineUi.h"
 #include "game/features/pin/PinEvents.h"
 #include "kit/currency/CurrencyEvents.h"
 #include "kit/currency/CurrencyManager.h"
+#include "kit/database/DatabaseManager.h"
 
 namespace {
 
@@ -115,6 +119,80 @@ TEST_F(GameplayHudTest, ARewardedRestartReloadsOnlyWhenTheAdWasWatched) {
     EXPECT_EQ(Count("OnReloadLevel"), 1);
     EXPECT_EQ(AdsManager::Instance().RewardedRequests(),
               (std::vector<std::string>{"rv_reload_challenge_level", "rv_reload_challenge_level"}));
+}
+
+TEST_F(GameplayHudTest, TheChallengeButtonGlintsOverAndOverOnlyWhileChallengeLevelsArePlayable) {
+    EM::DoFireUpdateMode(GameMode::Normal);
+    engine::GameObject& face = ObjectAt("GameplayHud", "btnChallengeMode/Face");
+    const auto* shine = face.GetComponent<engine::ui::UiShine>();
+    const auto* loop = face.GetComponent<ShineUi>();
+    ASSERT_NE(shine, nullptr);
+    ASSERT_NE(loop, nullptr);
+    const auto drawnQuads = [] {
+        engine::ui::UiSystem::Instance().Refresh();
+        return engine::ui::UiSystem::Instance().drawList().size();
+    };
+    EXPECT_FALSE(loop->isActiveAndEnabled()) << "at rest until levels are counted";
+    RunSeconds(2.0);
+    EXPECT_EQ(shine->location, 0.0f);
+
+    EM::DoFireCheckChallengeLevel(2);
+    const size_t resting = drawnQuads();  // the badge with the count included
+    RunSeconds(loop->moveDelay + loop->moveDur / 2);
+    EXPECT_GT(shine->location, 0.3f);
+    EXPECT_LT(shine->location, 0.9f);
+    EXPECT_GT(drawnQuads(), resting) << "the band is drawn over the button";
+    // Past the end of the sweep the next pass waits from the start again.
+    RunSeconds(loop->moveDur / 2 + loop->moveDelay / 2);
+    EXPECT_EQ(shine->location, 0.0f);
+    EXPECT_EQ(drawnQuads(), resting);
+    RunSeconds(loop->moveDelay / 2 + loop->moveDur / 2);
+    EXPECT_GT(shine->location, 0.3f) << "and sweeps again";
+
+    EM::DoFireCheckChallengeLevel(0);
+    EXPECT_FALSE(loop->isActiveAndEnabled());
+    EXPECT_EQ(shine->location, 0.0f) << "wound back mid-sweep";
+    RunSeconds(loop->moveDelay + loop->moveDur / 2);
+    EXPECT_EQ(shine->location, 0.0f);
+}
+
+TEST_F(GameplayHudTest, ShowingTheHudPutsTheBannerBackUnderIt) {
+    AdsManager::Instance().ShowBanner();
+    EM::DoFireHideViewEvent();
+    DoFireShowViewEvent({screens_testing::Views::GameplayHud});
+    EXPECT_FALSE(AdsManager::Instance().Network().IsBannerShown());
+    RunFrames(1);
+    EXPECT_TRUE(AdsManager::Instance().Network().IsBannerShown());
+}
+
+TEST_F(GameplayHudTest, QuittingAChallengeLevelMarksItFailedOnlyWhileItWasOpenToPlay) {
+    using VeskKit::Database::DatabaseManager;
+    struct Case {
+        int stored;
+        int after;
+    };
+    // Locked 0, Purchasable 1, Play 2, Completed 3, Failed 4.
+    const Case cases[] = {{1, 4}, {2, 4}, {3, 3}, {0, 0}, {4, 4}};
+    DatabaseManager::SetInt("Challenge_CurrentLevel", 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DatabaseManager::SetInt("ChallengeMode_Level_6", c.stored);
+        DatabaseManager::SetInt("ChallengeMode_Level_5", 2);
+        AdsManager::Instance().ClearRequests();
+        VeskKit::Events::EventJournal::Clear();
+        EM::DoFireHideAllViewsEvent();
+        DoFireShowViewEvent({screens_testing::Views::GameplayHud});
+        EM::DoFireUpdateMode(GameMode::Challenge);
+        RunFrames(1);
+
+        Tap("GameplayHud/btnCloseChallenge");
+        EXPECT_EQ(DatabaseManager::GetInt("ChallengeMode_Level_6", -1), c.after);
+        EXPECT_EQ(DatabaseManager::GetInt("ChallengeMode_Level_5", -1), 2)
+            << "only the one in play";
+        EXPECT_EQ(AdsManager::Instance().Requests(),
+                  std::vector<std::string>{"int_challenge_mode_level_quit"});
+        EXPECT_EQ(Count("OnQuitChallengeLevel"), 1);
+    }
 }
 
 }  // namespace

@@ -117,4 +117,20 @@ TEST_F(LevelCompleteTest, CellsPayTwoThreeFiveThreeTwoAndAnythingElseFive) {
         EXPECT_EQ(RewardMultiplier::MultiplierOfCell(c.cell), c.multiplier) << c.cell;
 }
 
+TEST_F(LevelCompleteTest, FromItsFirstFrameTheAdButtonOffersTheCellTheNeedleStartsOver) {
+    const int start = RemoteConfig::multiplier_start_level;
+    // A first show, and a show after a level paid at the middle cell.
+    for (int reward : {50, 30}) {
+        Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(start);
+        DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, reward);
+        EM::DoFireShowViewEvent({Views::LevelComplete});
+        EXPECT_EQ(TextOf("LevelComplete", "txtMultiplierRewardAd"),
+                  std::to_string(reward * 2) + "  <sprite=0>");
+        RunSeconds(0.65);  // mid-swing
+        EXPECT_EQ(TextOf("LevelComplete", "txtMultiplierRewardAd"),
+                  std::to_string(reward * 5) + "  <sprite=0>");
+        EM::DoFireHideAllViewsEvent();
+    }
+}
+
 }  // namespace
