@@ -210,7 +210,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
     strays_.clear();
-    for (int p : simplices_) {
+    for (int p : activeParticles_) {
         const ParticleState& s = particles_[size_t(p)];
         const glm::vec3 moved = s.position - candidateOrigin_[size_t(p)];
         const float limit = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
@@ -221,6 +221,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
         return;
     if (strays_.size() * kStraysForFullSearch > simplices_.size()) {
         FindCandidates(horizon);
+        WakeTouchedRopes();
         return;
     }
     for (int p : strays_) {
@@ -253,6 +254,8 @@ void Solver::RefreshStrayCandidates(float horizon) {
         isStray_[size_t(p)] = false;
         maxReach_ = std::max(maxReach_, particles_[size_t(p)].radius + margin_[size_t(p)]);
     }
+    // A stray may now be a candidate of a sleeping rope.
+    WakeTouchedRopes();
 }
 
 void Solver::PrepareObstacles(int substeps) {
@@ -281,7 +284,7 @@ void Solver::MoveObstacles(float t) {
 }
 
 void Solver::SolveObstacles() {
-    for (const ObstaclePair& pair : obstaclePairs_) {
+    for (const ObstaclePair& pair : activeObstaclePairs_) {
         ParticleState& s = particles_[size_t(pair.particle)];
         const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], s.position);
         const float penetration = s.radius - sd.distance;
@@ -297,7 +300,7 @@ void Solver::SolveObstacles() {
 }
 
 void Solver::SolveParticleContacts() {
-    for (const ParticlePair& pair : pairs_) {
+    for (const ParticlePair& pair : activePairs_) {
         ParticleState& a = particles_[size_t(pair.a)];
         ParticleState& b = particles_[size_t(pair.b)];
         const float w = a.invMass + b.invMass;
