@@ -194,6 +194,13 @@ private:
         glm::vec3 from;
         glm::vec3 to;
     };
+    // What decides whether two particles may collide, by solver index, for the step.
+    struct ContactClass {
+        uint32_t rope = kNoRope;
+        int order = 0;
+        bool pinned = false;
+        bool slips = false;  // within a slipping end
+    };
     struct ParticlePair {
         int a, b;  // a < b
         friend auto operator<=>(const ParticlePair&, const ParticlePair&) = default;
@@ -246,10 +253,14 @@ private:
     // it is destroyed or removed: what rested on it must fall).
     void WakePartnersOfRope(uint32_t rope);
     void WakePartnersOfObstacle(int obstacle);
-    void WakeTouchedRopes();
-    void BuildActiveLists();
+    // After the candidates changed; `stepStarts`: also after the constraints were prepared.
+    void WakeTouchedRopes(bool stepStarts);
+    // The awake part of the candidate lists, and of the particles and constraints too when
+    // `ropesWoke` (or the step starts).
+    void BuildActiveLists(bool ropesWoke);
     void CountQuietRests();
     void ReportContacts();
+    void ClassifyForContacts();
     bool CanCollide(int a, int b) const;
     bool Slips(const ParticleInfo& info) const;
 
@@ -290,6 +301,7 @@ private:
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;
     float maxReach_ = 0.0f;  // the largest radius + margin since candidates were found
+    std::vector<ContactClass> contactClasses_;
     std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
     std::vector<ObstacleShape> obstacleNow_;     // each obstacle at the current substep

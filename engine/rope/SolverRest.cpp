@@ -151,8 +151,9 @@ void Solver::WakePartnersOfObstacle(int obstacle) {
     }
 }
 
-void Solver::WakeTouchedRopes() {
+void Solver::WakeTouchedRopes(bool stepStarts) {
     // Waking a rope can join another sleeping rope to an awake one: repeat until none wakes.
+    const int sleepersBefore = sleepers_;
     bool woke = sleepers_ > 0;
     while (woke) {
         woke = false;
@@ -169,15 +170,36 @@ void Solver::WakeTouchedRopes() {
             }
         }
     }
-    BuildActiveLists();
+    BuildActiveLists(stepStarts || sleepers_ != sleepersBefore);
 }
 
-void Solver::BuildActiveLists() {
+void Solver::BuildActiveLists(bool ropesWoke) {
     // Filtering keeps the order of every list, so the awake ropes are stepped exactly as if no
     // rope slept. After WakeTouchedRopes no pair joins a sleeping particle to an awake one.
+    // With every rope awake, the lists are plain copies.
     auto awake = [&](int p) {
         return asleep_[size_t(p)] == 0;
     };
+    if (sleepers_ == 0) {
+        activePairs_ = pairs_;
+        activeObstaclePairs_ = obstaclePairs_;
+    } else {
+        activePairs_.clear();
+        std::copy_if(pairs_.begin(), pairs_.end(), std::back_inserter(activePairs_),
+                     [&](const ParticlePair& pair) { return awake(pair.a); });
+        activeObstaclePairs_.clear();
+        std::copy_if(obstaclePairs_.begin(), obstaclePairs_.end(),
+                     std::back_inserter(activeObstaclePairs_),
+                     [&](const ObstaclePair& pair) { return awake(pair.particle); });
+    }
+    if (!ropesWoke)
+        return;
+    if (sleepers_ == 0) {
+        activeParticles_ = simplices_;
+        activeStretch_ = stretch_;
+        activeBending_ = bending_;
+        return;
+    }
     activeParticles_.clear();
     std::copy_if(simplices_.begin(), simplices_.end(), std::back_inserter(activeParticles_), awake);
     activeStretch_.clear();
@@ -186,13 +208,6 @@ void Solver::BuildActiveLists() {
     activeBending_.clear();
     std::copy_if(bending_.begin(), bending_.end(), std::back_inserter(activeBending_),
                  [&](const BendConstraint& c) { return awake(c.b); });
-    activePairs_.clear();
-    std::copy_if(pairs_.begin(), pairs_.end(), std::back_inserter(activePairs_),
-                 [&](const ParticlePair& pair) { return awake(pair.a); });
-    activeObstaclePairs_.clear();
-    std::copy_if(obstaclePairs_.begin(), obstaclePairs_.end(),
-                 std::back_inserter(activeObstaclePairs_),
-                 [&](const ObstaclePair& pair) { return awake(pair.particle); });
 }
 
 }  // namespace engine::rope

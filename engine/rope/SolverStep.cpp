@@ -43,7 +43,7 @@ void Solver::Step(float dt) {
     PrepareConstraints(h);
     PrepareObstacles(substeps);
     FindCandidates(dt);
-    WakeTouchedRopes();
+    WakeTouchedRopes(true);
     for (int s = 0; s < substeps; ++s) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
