@@ -69,21 +69,24 @@ void Solver::CountQuietRests() {
     auto calm = [&](uint32_t rope) {
         return rope == kNoRope || rested_[rope] != kMoved || ropes_[rope].asleep;
     };
-    for (const ParticlePair& pair : pairs_) {
-        const uint32_t a = info_[size_t(pair.a)].rope;
-        const uint32_t b = info_[size_t(pair.b)].rope;
-        if (!calm(a))
-            stir(b);
-        if (!calm(b))
-            stir(a);
-    }
-    for (const ObstaclePair& pair : obstaclePairs_) {
-        if (obstacles_[size_t(pair.obstacle)].Stirs())
-            stir(info_[size_t(pair.particle)].rope);
-    }
-    for (const Pin& pin : pins_) {
-        if (pin.from != pin.to)
-            stir(info_[size_t(pin.particle)].rope);
+    // While every rope moves or sleeps already, there is nothing to count.
+    if (std::find(rested_.begin(), rested_.end(), kRested) != rested_.end()) {
+        for (const ParticlePair& pair : pairs_) {
+            const uint32_t a = info_[size_t(pair.a)].rope;
+            const uint32_t b = info_[size_t(pair.b)].rope;
+            if (!calm(a))
+                stir(b);
+            if (!calm(b))
+                stir(a);
+        }
+        for (const ObstaclePair& pair : obstaclePairs_) {
+            if (obstacles_[size_t(pair.obstacle)].Stirs())
+                stir(info_[size_t(pair.particle)].rope);
+        }
+        for (const Pin& pin : pins_) {
+            if (pin.from != pin.to)
+                stir(info_[size_t(pin.particle)].rope);
+        }
     }
     for (size_t r = 0; r < ropes_.size(); ++r) {
         RopeData& rope = ropes_[r];
