@@ -178,7 +178,7 @@ private:
         int a, b;
         float rest;
         float compliance;
-        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), set for each step
+        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), in the active lists
         int slot;                  // index in the full list, which its multiplier shares
     };
     // Keeps the middle particle on the line through its neighbours: the distance from the
@@ -228,7 +228,8 @@ private:
     // Step stages (SolverStep.cpp, SolverCollisions.cpp).
     void RebuildTopology();
     void CollectPins();
-    void PrepareConstraints(float h);
+    // The denominators of the awake constraints, for substeps of `substep_`.
+    void PrepareConstraints();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     void SetMargin(int particle, float horizon);
@@ -294,6 +295,7 @@ private:
     std::vector<float> bendLambda_;
 
     // Built each step.
+    float substep_ = 0.0f;  // the length of this step's substeps
     std::vector<Pin> pins_;
     SpatialHash hash_;      // every particle, in cells sized for slow ones
     SpatialHash fastHash_;  // the fast particles, in cells sized for the fastest

@@ -109,7 +109,8 @@ void Solver::FindCandidates(float horizon) {
     if (simplices_.empty())
         return;
 
-    ClassifyForContacts();
+    if (settings_.particleCollisions)
+        ClassifyForContacts();
     maxRadius_ = 0.0f;
     for (int p : simplices_) {
         SetMargin(p, horizon);

@@ -201,6 +201,7 @@ void Solver::BuildActiveLists(bool ropesWoke) {
         activeParticles_ = simplices_;
         activeStretch_ = stretch_;
         activeBending_ = bending_;
+        PrepareConstraints();
         return;
     }
     activeParticles_.clear();
@@ -211,6 +212,7 @@ void Solver::BuildActiveLists(bool ropesWoke) {
     activeBending_.clear();
     std::copy_if(bending_.begin(), bending_.end(), std::back_inserter(activeBending_),
                  [&](const BendConstraint& c) { return awake(c.b); });
+    PrepareConstraints();
 }
 
 }  // namespace engine::rope

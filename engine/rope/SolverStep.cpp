@@ -40,7 +40,7 @@ void Solver::Step(float dt) {
 
     for (size_t p = 0; p < particles_.size(); ++p) stepStart_[p] = particles_[p].position;
     CollectPins();
-    PrepareConstraints(h);
+    substep_ = h;
     PrepareObstacles(substeps);
     FindCandidates(dt);
     WakeTouchedRopes(true);
@@ -116,16 +116,16 @@ void Solver::RebuildTopology() {
     bendLambda_.assign(bending_.size(), 0.0f);
 }
 
-void Solver::PrepareConstraints(float h) {
+void Solver::PrepareConstraints() {
     // Masses only change between steps (attach, release), so each constraint's denominator is
-    // computed once per step instead of once per substep.
-    const float inverseHSq = 1.0f / (h * h);
-    for (DistanceConstraint& c : stretch_) {
+    // computed once per step instead of once per substep, and only for the ropes awake.
+    const float inverseHSq = 1.0f / (substep_ * substep_);
+    for (DistanceConstraint& c : activeStretch_) {
         const float w = particles_[size_t(c.a)].invMass + particles_[size_t(c.b)].invMass;
         const float alpha = c.compliance * inverseHSq;
         c.inverseDenominator = w + alpha > 0.0f ? 1.0f / (w + alpha) : 0.0f;
     }
-    for (BendConstraint& c : bending_) {
+    for (BendConstraint& c : activeBending_) {
         // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
         const float w = (particles_[size_t(c.a)].invMass + 4.0f * particles_[size_t(c.b)].invMass +
                          particles_[size_t(c.c)].invMass) *
