@@ -126,12 +126,17 @@ void BM_RopeSolverStep(benchmark::State& state) {
     OurBoard board(layout, state.range(1) != 0);
     for (int i = 0; i < 100; ++i) board.Step();  // settle into a tangle first
     size_t contacts = 0;
+    size_t asleep = 0;
     for (auto _ : state) {
         TimedStep(board);
         contacts += board.solver.ParticleContacts().size();
+        asleep += size_t(std::count_if(board.ropes.begin(), board.ropes.end(),
+                                       [&](RopeId rope) { return board.solver.IsAsleep(rope); }));
     }
     state.counters["particles"] = double(layout.ropes.size() * kParticles);
     state.counters["contacts"] = double(contacts) / double(state.iterations());
+    // Ropes skipped by the last step because they rest undisturbed.
+    state.counters["asleep"] = double(asleep) / double(state.iterations());
     float lowest = 1e9f;
     for (const engine::rope::ParticleState& p : board.solver.Particles()) {
         if (p.radius > 0.0f)

@@ -60,12 +60,14 @@ int Solver::AllocateParticle() {
     isFast_.push_back(0);
     isStray_.push_back(0);
     simplexOf_.push_back(-1);
+    asleep_.push_back(0);
     return int(particles_.size()) - 1;
 }
 
 void Solver::FreeParticle(int particle) {
     particles_[size_t(particle)] = ParticleState{};
     info_[size_t(particle)] = ParticleInfo{};
+    asleep_[size_t(particle)] = 0;
     retiredParticles_.push_back(particle);
 }
 
@@ -123,6 +125,8 @@ void Solver::DestroyRope(RopeId id) {
     RopeData* rope = Find(id);
     if (!rope)
         return;
+    WakeRope(id.index);
+    WakePartnersOfRope(id.index);
     for (int p : rope->particles) FreeParticle(p);
     rope->particles.clear();
     rope->live = false;
@@ -135,6 +139,9 @@ void Solver::Attach(RopeId id, RopeEnd end, const glm::vec3& target) {
     if (!rope || !Finite(target))
         return;
     Attachment& attachment = rope->ends[int(end)];
+    // The game attaches every end again each frame: only a new target disturbs a resting rope.
+    if (!attachment.attached || attachment.target != target)
+        WakeRope(id.index);
     attachment.attached = true;
     attachment.target = target;
     const int p = end == RopeEnd::Start ? rope->particles.front() : rope->particles.back();
@@ -145,6 +152,8 @@ void Solver::Release(RopeId id, RopeEnd end) {
     RopeData* rope = Find(id);
     if (!rope)
         return;
+    if (rope->ends[int(end)].attached)
+        WakeRope(id.index);
     rope->ends[int(end)].attached = false;
     const int p = end == RopeEnd::Start ? rope->particles.front() : rope->particles.back();
     particles_[size_t(p)].invMass = info_[size_t(p)].freeInvMass;
@@ -156,8 +165,13 @@ bool Solver::IsAttached(RopeId id, RopeEnd end) const {
 }
 
 void Solver::SetEndSlip(RopeId id, RopeEnd end, float length) {
-    if (RopeData* rope = Find(id))
-        rope->endSlip[int(end)] = std::max(0.0f, length);
+    RopeData* rope = Find(id);
+    if (!rope)
+        return;
+    const float slip = std::max(0.0f, length);
+    if (slip != rope->endSlip[int(end)])
+        WakeRope(id.index);
+    rope->endSlip[int(end)] = slip;
 }
 
 std::span<const int> Solver::SolverIndices(RopeId id) const {
@@ -201,6 +215,8 @@ ObstacleId Solver::AddObstacle(const ObstacleShape& shape, RopeId ignored) {
     obstacle.live = true;
     obstacle.previous = shape;
     obstacle.current = shape;
+    obstacle.moving = false;
+    obstacle.added = true;
     obstacle.ignoredRope = ignored.IsNull() ? kNoRope : ignored.index;
     obstacle.ignoredGeneration = ignored.generation;
     return {index, obstacle.generation};
@@ -222,6 +238,7 @@ void Solver::MoveObstacle(ObstacleId id, const ObstacleShape& shape) {
 void Solver::RemoveObstacle(ObstacleId id) {
     if (!IsValid(id))
         return;
+    WakePartnersOfObstacle(int(id.index));
     obstacles_[id.index].live = false;
     freeObstacles_.push_back(id.index);
 }
@@ -238,6 +255,7 @@ glm::vec3 Solver::Position(int particle) const {
 bool Solver::SetPosition(int particle, const glm::vec3& position) {
     if (!IsLive(particle) || !Finite(position))
         return false;
+    WakeRope(info_[size_t(particle)].rope);
     particles_[size_t(particle)].position = position;
     return true;
 }
@@ -249,6 +267,7 @@ glm::vec3 Solver::Velocity(int particle) const {
 bool Solver::SetVelocity(int particle, const glm::vec3& velocity) {
     if (!IsLive(particle) || !Finite(velocity))
         return false;
+    WakeRope(info_[size_t(particle)].rope);
     particles_[size_t(particle)].velocity = velocity;
     return true;
 }

@@ -20,6 +20,22 @@
 //                  (see SolverSettings::sleepSpeed);
 //   5. report:     candidate pairs closer than the report distance become the step's contacts.
 //
+// Sleep. A rope put to rest in two steps running, with nothing else touching it that moved
+// (another rope, an obstacle, its own pinned end), starts each step exactly as the step before
+// and would only be put back again: it sleeps, and the stages above skip it (its contacts are
+// still found and reported). It wakes, with everything resting that it may touch, when
+//   - a candidate pair joins it to a particle that is awake, or to an obstacle that moves or
+//     was just added (checked after the candidates are found, and again whenever a stray
+//     particle gets new ones during the substeps);
+//   - something is done to it: Attach to a new target, Release, SetEndSlip to a new length,
+//     ChangeLength, SetPosition or SetVelocity of one of its particles;
+//   - a rope or an obstacle it was a candidate of is destroyed or removed;
+//   - the settings or the step's length change.
+// Stepping a sleeping rope instead would give the same state bit for bit, as long as its own
+// contacts are projected in the same order as in the steps it rested (a mid-step search of all
+// candidates, or a new largest radius, may reorder them; the difference is then float rounding
+// on a rope moving less than sleepSpeed).
+//
 // Data layout follows the usual hot/cold split: ParticleState (32 bytes) is all the inner loops
 // touch; each particle's rope, its place along it and its free mass live apart, and ropes
 // (bookkeeping) own lists of solver indices. Solver indices are stable for a particle's life;
@@ -73,6 +89,8 @@ public:
     // The rope's particles from start to end (empty for a stale id). The span is invalidated by
     // any call that creates, destroys or resizes a rope.
     std::span<const int> SolverIndices(RopeId rope) const;
+    // True while the rope sleeps (see the top of this file); false for a stale id.
+    bool IsAsleep(RopeId rope) const;
     float RestLength(RopeId rope) const;
     // Sum of the distances between neighbouring particles, now.
     float CurrentLength(RopeId rope) const;
@@ -136,6 +154,8 @@ private:
         float bendCompliance = 0.0f;
         Attachment ends[2];
         float endSlip[2] = {0.0f, 0.0f};  // length at each end that passes through other ropes
+        int quietRests = 0;               // steps running it was put to rest, untouched
+        bool asleep = false;
     };
     // Cold per-particle bookkeeping.
     struct ParticleInfo {
@@ -151,12 +171,15 @@ private:
         uint32_t ignoredRope = kNoRope;
         uint32_t ignoredGeneration = 0;
         bool moving = false;  // current differs from previous during the coming step
+        bool added = true;    // added since the last step
+        bool Stirs() const { return moving || added; }
     };
     struct DistanceConstraint {
         int a, b;
         float rest;
         float compliance;
-        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), set for each step
+        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), in the active lists
+        int slot;                  // index in the full list, which its multiplier shares
     };
     // Keeps the middle particle on the line through its neighbours: the distance from the
     // middle particle to the triple's centroid is driven to zero.
@@ -164,11 +187,19 @@ private:
         int a, b, c;  // b is the middle one
         float compliance;
         float inverseDenominator;
+        int slot;
     };
     struct Pin {
         int particle;
         glm::vec3 from;
         glm::vec3 to;
+    };
+    // What decides whether two particles may collide, by solver index, for the step.
+    struct ContactClass {
+        uint32_t rope = kNoRope;
+        int order = 0;
+        bool pinned = false;
+        bool slips = false;  // within a slipping end
     };
     struct ParticlePair {
         int a, b;  // a < b
@@ -197,7 +228,8 @@ private:
     // Step stages (SolverStep.cpp, SolverCollisions.cpp).
     void RebuildTopology();
     void CollectPins();
-    void PrepareConstraints(float h);
+    // The denominators of the awake constraints, for substeps of `substep_`.
+    void PrepareConstraints();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     void SetMargin(int particle, float horizon);
@@ -213,7 +245,23 @@ private:
     void SolveParticleContacts();
     void UpdateVelocities(float h);
     void PutSlowRopesToRest(float dt);
+
+    // Sleep (SolverRest.cpp).
+    void ChooseSleepers(float dt);
+    void WakeRope(uint32_t rope);
+    void WakeAllRopes();
+    // Wakes the ropes that were candidates of the rope or the obstacle in the last step (before
+    // it is destroyed or removed: what rested on it must fall).
+    void WakePartnersOfRope(uint32_t rope);
+    void WakePartnersOfObstacle(int obstacle);
+    // After the candidates changed; `stepStarts`: also after the constraints were prepared.
+    void WakeTouchedRopes(bool stepStarts);
+    // The awake part of the candidate lists, and of the particles and constraints too when
+    // `ropesWoke` (or the step starts).
+    void BuildActiveLists(bool ropesWoke);
+    void CountQuietRests();
     void ReportContacts();
+    void ClassifyForContacts();
     bool CanCollide(int a, int b) const;
     bool Slips(const ParticleInfo& info) const;
 
@@ -247,6 +295,7 @@ private:
     std::vector<float> bendLambda_;
 
     // Built each step.
+    float substep_ = 0.0f;  // the length of this step's substeps
     std::vector<Pin> pins_;
     SpatialHash hash_;      // every particle, in cells sized for slow ones
     SpatialHash fastHash_;  // the fast particles, in cells sized for the fastest
@@ -254,12 +303,26 @@ private:
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;
     float maxReach_ = 0.0f;  // the largest radius + margin since candidates were found
+    std::vector<ContactClass> contactClasses_;
     std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
     std::vector<ObstacleShape> obstacleNow_;     // each obstacle at the current substep
     std::vector<glm::vec3> obstacleTravel_;      // each obstacle's motion per substep
     std::vector<physics::Aabb> obstacleBounds_;  // each obstacle's box swept through the step
     std::vector<ParticleContact> contacts_;
+
+    // Sleep: what the substeps work on, the awake part of the lists above, rebuilt whenever a
+    // rope wakes.
+    std::vector<uint8_t> asleep_;  // by solver index
+    std::vector<uint8_t> rested_;  // by rope: put to rest by this step
+    int sleepers_ = 0;
+    float lastDt_ = 0.0f;
+    SolverSettings lastSettings_;
+    std::vector<int> activeParticles_;
+    std::vector<DistanceConstraint> activeStretch_;
+    std::vector<BendConstraint> activeBending_;
+    std::vector<ParticlePair> activePairs_;
+    std::vector<ObstaclePair> activeObstaclePairs_;
 };
 
 }  // namespace engine::rope

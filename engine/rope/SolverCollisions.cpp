@@ -31,14 +31,25 @@ constexpr size_t kStraysForFullSearch = 4;
 
 }  // namespace
 
-bool Solver::CanCollide(int a, int b) const {
-    const ParticleInfo& ia = info_[size_t(a)];
-    const ParticleInfo& ib = info_[size_t(b)];
-    if (particles_[size_t(a)].invMass == 0.0f && particles_[size_t(b)].invMass == 0.0f)
+[[gnu::always_inline]] inline bool Solver::CanCollide(int a, int b) const {
+    const ContactClass& ca = contactClasses_[size_t(a)];
+    const ContactClass& cb = contactClasses_[size_t(b)];
+    if (ca.pinned && cb.pinned)
         return false;
-    if (ia.rope == ib.rope)
-        return std::abs(ia.order - ib.order) > kSelfContactSkip;
-    return !Slips(ia) && !Slips(ib);
+    if (ca.rope == cb.rope)
+        return std::abs(ca.order - cb.order) > kSelfContactSkip;
+    return !ca.slips && !cb.slips;
+}
+
+void Solver::ClassifyForContacts() {
+    // Nothing of this changes during a step, and every candidate test needs it for both
+    // particles: computed once, it is one small load per particle.
+    contactClasses_.resize(particles_.size());
+    for (int p : simplices_) {
+        const ParticleInfo& info = info_[size_t(p)];
+        contactClasses_[size_t(p)] = {info.rope, info.order, particles_[size_t(p)].invMass == 0.0f,
+                                      Slips(info)};
+    }
 }
 
 bool Solver::Slips(const ParticleInfo& info) const {
@@ -60,7 +71,7 @@ void Solver::SetMargin(int p, float horizon) {
     candidateOrigin_[size_t(p)] = s.position;
 }
 
-void Solver::AddPairIfNear(int a, int b) {
+[[gnu::always_inline]] inline void Solver::AddPairIfNear(int a, int b) {
     // Two particles that are not candidates started farther apart than their radii plus both
     // margins, so they cannot touch while each stays within its margin.
     const float limit = particles_[size_t(a)].radius + particles_[size_t(b)].radius +
@@ -98,6 +109,8 @@ void Solver::FindCandidates(float horizon) {
     if (simplices_.empty())
         return;
 
+    if (settings_.particleCollisions)
+        ClassifyForContacts();
     maxRadius_ = 0.0f;
     for (int p : simplices_) {
         SetMargin(p, horizon);
@@ -210,7 +223,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
     strays_.clear();
-    for (int p : simplices_) {
+    for (int p : activeParticles_) {
         const ParticleState& s = particles_[size_t(p)];
         const glm::vec3 moved = s.position - candidateOrigin_[size_t(p)];
         const float limit = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
@@ -221,6 +234,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
         return;
     if (strays_.size() * kStraysForFullSearch > simplices_.size()) {
         FindCandidates(horizon);
+        WakeTouchedRopes(false);
         return;
     }
     for (int p : strays_) {
@@ -253,6 +267,8 @@ void Solver::RefreshStrayCandidates(float horizon) {
         isStray_[size_t(p)] = false;
         maxReach_ = std::max(maxReach_, particles_[size_t(p)].radius + margin_[size_t(p)]);
     }
+    // A stray may now be a candidate of a sleeping rope.
+    WakeTouchedRopes(false);
 }
 
 void Solver::PrepareObstacles(int substeps) {
@@ -281,7 +297,7 @@ void Solver::MoveObstacles(float t) {
 }
 
 void Solver::SolveObstacles() {
-    for (const ObstaclePair& pair : obstaclePairs_) {
+    for (const ObstaclePair& pair : activeObstaclePairs_) {
         ParticleState& s = particles_[size_t(pair.particle)];
         const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], s.position);
         const float penetration = s.radius - sd.distance;
@@ -297,7 +313,7 @@ void Solver::SolveObstacles() {
 }
 
 void Solver::SolveParticleContacts() {
-    for (const ParticlePair& pair : pairs_) {
+    for (const ParticlePair& pair : activePairs_) {
         ParticleState& a = particles_[size_t(pair.a)];
         ParticleState& b = particles_[size_t(pair.b)];
         const float w = a.invMass + b.invMass;

@@ -139,6 +139,7 @@ bool Solver::ChangeLength(RopeId id, float length, const Cursor& cursor) {
         }
     }
     rope->restLength = length;
+    WakeRope(id.index);
     topologyDirty_ = true;
     return true;
 }

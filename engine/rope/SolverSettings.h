@@ -32,6 +32,8 @@ struct SolverSettings {
     float collisionMargin = 0.01f;
     // Particle pairs closer than this at the end of a step are reported as contacts.
     float contactReportDistance = 0.02f;
+
+    friend bool operator==(const SolverSettings&, const SolverSettings&) = default;
 };
 
 }  // namespace engine::rope

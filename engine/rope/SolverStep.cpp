@@ -31,6 +31,7 @@ void Solver::Step(float dt) {
     retiredParticles_.clear();
     if (topologyDirty_)
         RebuildTopology();
+    ChooseSleepers(dt);
     contacts_.clear();
 
     const int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
@@ -39,9 +40,10 @@ void Solver::Step(float dt) {
 
     for (size_t p = 0; p < particles_.size(); ++p) stepStart_[p] = particles_[p].position;
     CollectPins();
-    PrepareConstraints(h);
+    substep_ = h;
     PrepareObstacles(substeps);
     FindCandidates(dt);
+    WakeTouchedRopes(true);
     for (int s = 0; s < substeps; ++s) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
@@ -63,6 +65,7 @@ void Solver::Step(float dt) {
     for (ObstacleData& obstacle : obstacles_) {
         obstacle.previous = obstacle.current;
         obstacle.moving = false;
+        obstacle.added = false;
     }
 }
 
@@ -94,8 +97,8 @@ void Solver::RebuildTopology() {
                 continue;
             const float rest = rope.restLength / float(rope.particles.size() - 1);
             for (size_t k = colour; k + 1 < rope.particles.size(); k += kStretchColours) {
-                stretch_.push_back(
-                    {rope.particles[k], rope.particles[k + 1], rest, rope.stretchCompliance, 0.0f});
+                stretch_.push_back({rope.particles[k], rope.particles[k + 1], rest,
+                                    rope.stretchCompliance, 0.0f, int(stretch_.size())});
             }
         }
     }
@@ -105,7 +108,7 @@ void Solver::RebuildTopology() {
                 continue;
             for (size_t k = 1 + colour; k + 1 < rope.particles.size(); k += kBendColours) {
                 bending_.push_back({rope.particles[k - 1], rope.particles[k], rope.particles[k + 1],
-                                    rope.bendCompliance, 0.0f});
+                                    rope.bendCompliance, 0.0f, int(bending_.size())});
             }
         }
     }
@@ -113,16 +116,16 @@ void Solver::RebuildTopology() {
     bendLambda_.assign(bending_.size(), 0.0f);
 }
 
-void Solver::PrepareConstraints(float h) {
+void Solver::PrepareConstraints() {
     // Masses only change between steps (attach, release), so each constraint's denominator is
-    // computed once per step instead of once per substep.
-    const float inverseHSq = 1.0f / (h * h);
-    for (DistanceConstraint& c : stretch_) {
+    // computed once per step instead of once per substep, and only for the ropes awake.
+    const float inverseHSq = 1.0f / (substep_ * substep_);
+    for (DistanceConstraint& c : activeStretch_) {
         const float w = particles_[size_t(c.a)].invMass + particles_[size_t(c.b)].invMass;
         const float alpha = c.compliance * inverseHSq;
         c.inverseDenominator = w + alpha > 0.0f ? 1.0f / (w + alpha) : 0.0f;
     }
-    for (BendConstraint& c : bending_) {
+    for (BendConstraint& c : activeBending_) {
         // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
         const float w = (particles_[size_t(c.a)].invMass + 4.0f * particles_[size_t(c.b)].invMass +
                          particles_[size_t(c.c)].invMass) *
@@ -147,12 +150,11 @@ void Solver::CollectPins() {
 }
 
 void Solver::Integrate(float h, float t, bool velocitiesFromMotion) {
-    // Every slot is visited, dead ones included (they have no mass and never move): a straight
-    // walk through the hot array costs less than an indirection per particle.
     const glm::vec3 gravityStep = settings_.gravity * h;
     const float keep = std::max(0.0f, 1.0f - settings_.damping * h);
     const float inverseH = 1.0f / h;
-    for (size_t p = 0; p < particles_.size(); ++p) {
+    for (int i : activeParticles_) {
+        const size_t p = size_t(i);
         ParticleState& s = particles_[p];
         if (s.invMass != 0.0f) {
             // After the first substep, the velocity is what the last substep's projections made
@@ -172,8 +174,7 @@ void Solver::Integrate(float h, float t, bool velocitiesFromMotion) {
 
 void Solver::SolveStretch(float h) {
     const float inverseHSq = 1.0f / (h * h);
-    for (size_t i = 0; i < stretch_.size(); ++i) {
-        const DistanceConstraint& c = stretch_[i];
+    for (const DistanceConstraint& c : activeStretch_) {
         ParticleState& a = particles_[size_t(c.a)];
         ParticleState& b = particles_[size_t(c.b)];
         const glm::vec3 d = a.position - b.position;
@@ -186,8 +187,9 @@ void Solver::SolveStretch(float h) {
         // Ropes are rigid by default (no compliance): then XPBD is plain PBD and the multiplier
         // need not be kept.
         if (c.compliance != 0.0f) {
-            delta -= c.compliance * inverseHSq * stretchLambda_[i] * c.inverseDenominator;
-            stretchLambda_[i] += delta;
+            float& lambda = stretchLambda_[size_t(c.slot)];
+            delta -= c.compliance * inverseHSq * lambda * c.inverseDenominator;
+            lambda += delta;
         }
         const glm::vec3 step = d * (delta * inverseLength);
         a.position += step * a.invMass;
@@ -198,8 +200,7 @@ void Solver::SolveStretch(float h) {
 void Solver::SolveBending(float h) {
     // C = |x_b - centroid|, so grad_b C = 2/3 n and grad_a C = grad_c C = -1/3 n.
     const float inverseHSq = 1.0f / (h * h);
-    for (size_t i = 0; i < bending_.size(); ++i) {
-        const BendConstraint& c = bending_[i];
+    for (const BendConstraint& c : activeBending_) {
         ParticleState& a = particles_[size_t(c.a)];
         ParticleState& b = particles_[size_t(c.b)];
         ParticleState& e = particles_[size_t(c.c)];
@@ -209,9 +210,9 @@ void Solver::SolveBending(float h) {
             continue;
         const float inverseLength = 1.0f / std::sqrt(lengthSq);
         const float C = lengthSq * inverseLength;
-        const float delta =
-            (-C - c.compliance * inverseHSq * bendLambda_[i]) * c.inverseDenominator;
-        bendLambda_[i] += delta;
+        float& lambda = bendLambda_[size_t(c.slot)];
+        const float delta = (-C - c.compliance * inverseHSq * lambda) * c.inverseDenominator;
+        lambda += delta;
         const glm::vec3 step = d * (delta * inverseLength * (1.0f / 3.0f));
         b.position += step * (2.0f * b.invMass);
         a.position -= step * a.invMass;
@@ -223,7 +224,8 @@ void Solver::SolveBoard() {
     if (!settings_.board)
         return;
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
-    for (size_t p = 0; p < particles_.size(); ++p) {
+    for (int i : activeParticles_) {
+        const size_t p = size_t(i);
         ParticleState& s = particles_[p];
         if (s.invMass == 0.0f)
             continue;
@@ -239,39 +241,10 @@ void Solver::SolveBoard() {
 
 void Solver::UpdateVelocities(float h) {
     const float inverseH = 1.0f / h;
-    for (size_t p = 0; p < particles_.size(); ++p) {
+    for (int i : activeParticles_) {
+        const size_t p = size_t(i);
         ParticleState& s = particles_[p];
         s.velocity = (s.position - previous_[p]) * inverseH;
-    }
-}
-
-void Solver::PutSlowRopesToRest(float dt) {
-    // Rope by rope rather than particle by particle: freezing some particles of a rope and not
-    // their neighbours would strain the constraints between them and start the trembling again.
-    // Undoing the whole step (not just zeroing velocities) makes rest exact: the next step
-    // starts from the same still state, repeats the same rounding and is undone again. A rope
-    // that is pushed or pulled moves faster than this within a step and wakes by itself.
-    const float limit = settings_.sleepSpeed * dt;
-    if (!(limit > 0.0f))
-        return;
-    const float limitSq = limit * limit;
-    for (const RopeData& rope : ropes_) {
-        if (!rope.live)
-            continue;
-        const bool still = std::all_of(rope.particles.begin(), rope.particles.end(), [&](int p) {
-            const glm::vec3 moved = particles_[size_t(p)].position - stepStart_[size_t(p)];
-            return glm::dot(moved, moved) < limitSq;
-        });
-        if (!still)
-            continue;
-        // Pinned ends stay at their targets, however close those were.
-        for (int p : rope.particles) {
-            ParticleState& s = particles_[size_t(p)];
-            if (s.invMass == 0.0f)
-                continue;
-            s.position = stepStart_[size_t(p)];
-            s.velocity = glm::vec3(0.0f);
-        }
     }
 }
 

@@ -14,20 +14,6 @@ using engine::rope::RopeId;
 using engine::rope::Solver;
 using namespace rope_test;
 
-// Particles of `upper` seen from above over a particle of `lower` (their discs overlap in plan)
-// but not higher than it: each is a place where one rope has gone through the other.
-int OrderViolations(const Solver& solver, RopeId lower, RopeId upper) {
-    int violations = 0;
-    for (const glm::vec3& a : Points(solver, lower)) {
-        for (const glm::vec3& b : Points(solver, upper)) {
-            const float plan = glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-            if (plan < kRadius && b.y <= a.y)
-                ++violations;
-        }
-    }
-    return violations;
-}
-
 // Rope `lower` lies on the board along x; rope `upper`, pinned higher, crosses over it along z.
 struct Crossing {
     Solver solver;

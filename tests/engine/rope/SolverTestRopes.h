@@ -3,6 +3,7 @@
 // game's fixed rate, and reading ropes back as point lists.
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <vector>
@@ -61,6 +62,20 @@ inline float Gap(const Solver& solver, RopeId a, RopeId b) {
         }
     }
     return gap;
+}
+
+// Particles of `upper` seen from above over a particle of `lower` (their discs overlap in plan)
+// but not higher than it: each is a place where one rope has gone through the other.
+inline int OrderViolations(const Solver& solver, RopeId lower, RopeId upper) {
+    int violations = 0;
+    for (const glm::vec3& a : Points(solver, lower)) {
+        for (const glm::vec3& b : Points(solver, upper)) {
+            const float plan = glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+            if (plan < kRadius && b.y <= a.y)
+                ++violations;
+        }
+    }
+    return violations;
 }
 
 // The largest distance any particle moved between two snapshots of the same ropes.
