@@ -23,7 +23,7 @@ glm::vec3 NearestInside(const Collider& volume, const glm::vec3& p) {
 
 void ConstrainToCollider::LateUpdate() {
     const Collider* volume = collider.Get();
-    if (!volume || !volume->enabled())
+    if (!volume)
         return;
     const glm::vec3 position = transform().Position();
     const glm::vec3 inside = NearestInside(*volume, position);

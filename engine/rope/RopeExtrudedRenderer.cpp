@@ -44,14 +44,24 @@ void RopeExtrudedRenderer::Rebuild() {
     if (centreLine_.empty()) {
         if (!mesh_->positions.empty())
             mesh_->Clear();
+        builtLine_.clear();
         return;
     }
+    const float radius = actor->radius();
+    if (centreLine_ == builtLine_ && radius == builtRadius_ && thickness == builtThickness_ &&
+        uvPerUnit == builtUvPerUnit_ && sides == builtSides_)
+        return;  // a rope at rest: the tube is what it was
     rope::TubeSettings settings;
-    settings.radius = actor->radius();
+    settings.radius = radius;
     settings.thickness = thickness;
     settings.uvPerUnit = uvPerUnit;
     settings.sides = sides;
     rope::BuildTube(centreLine_, settings, *mesh_);
+    builtLine_ = centreLine_;
+    builtRadius_ = radius;
+    builtThickness_ = thickness;
+    builtUvPerUnit_ = uvPerUnit;
+    builtSides_ = sides;
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the rope (RopeActor) on its object as a tube through its particles (rope::BuildTube),
 // through the MeshRenderer on the same object, which it switches to world-space positions. The
-// tube is rebuilt every frame, after the updates (LateUpdate), while this component is enabled;
+// tube is rebuilt after the updates (LateUpdate) of every frame in which the rope moved or its
+// look changed, while this component is enabled (a rope at rest keeps its tube);
 // switched off, the tube is neither rebuilt nor drawn (the mesh renderer is switched off with it,
 // and on again when this comes back). Without a rope the tube is empty.
 //
@@ -37,6 +38,10 @@ private:
 
     std::shared_ptr<MeshData> mesh_ = std::make_shared<MeshData>();
     std::vector<glm::vec3> centreLine_;
+    // What the tube was last built from.
+    std::vector<glm::vec3> builtLine_;
+    float builtRadius_ = -1.0f, builtThickness_ = -1.0f, builtUvPerUnit_ = -1.0f;
+    int builtSides_ = -1;
 };
 
 }  // namespace engine

@@ -54,6 +54,25 @@ TEST_F(RopeRendererComponentTest, RebuildsEveryFrameWhileEnabledAndStopsWhenDisa
     EXPECT_TRUE(tube.mesh().positions.empty()) << "no rope, no tube";
 }
 
+TEST_F(RopeRendererComponentTest, ARopeAtRestKeepsItsTubeUntilItMovesOrItsLookChanges) {
+    Rope rope = MakeRope("red", {-1, 0.1f, 0}, {1, 0.1f, 0});
+    engine::GameObject& go = rope.actor.gameObject();
+    go.AddComponent<engine::MeshRenderer>();
+    auto& tube = go.AddComponent<engine::RopeExtrudedRenderer>();
+    RunSeconds(3.0);  // settled on the board, put to rest
+    const uint64_t resting = tube.mesh().revision;
+    Step(5);
+    EXPECT_EQ(tube.mesh().revision, resting) << "nothing moved: the same tube";
+
+    tube.thickness = 1.5f;
+    Step();
+    EXPECT_GT(tube.mesh().revision, resting) << "a new thickness is a new tube";
+    const uint64_t thicker = tube.mesh().revision;
+    rope.end.transform().SetPosition({1.0f, 0.5f, 0.5f});
+    Step();
+    EXPECT_GT(tube.mesh().revision, thicker) << "the rope moved";
+}
+
 TEST_F(RopeRendererComponentTest, WithoutAMeshRendererSaysSo) {
     engine::LogCapture log;
     engine::GameObject::Create("bare").AddComponent<engine::RopeExtrudedRenderer>();
