@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HexColor.h"
 #include "engine/core/LinkTable.h"
 #include "engine/core/Log.h"
 
@@ -24,31 +25,6 @@ bool ReadFloats(const json& value, float (&out)[N]) {
             return false;
         out[i] = value[i].get<float>();
     }
-    return true;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(const std::string& text, glm::vec4& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        return false;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int hi = HexDigit(text[1 + i * 2]);
-        const int lo = HexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0)
-            return false;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
 }
 
@@ -173,13 +149,14 @@ glm::vec4 FieldReader::Color(std::string_view key, glm::vec4 fallback) const {
         return fallback;
     float rgba[4];
     float rgb[3];
-    glm::vec4 parsed;
     if (ReadFloats(*v, rgba))
         return {rgba[0], rgba[1], rgba[2], rgba[3]};
     if (ReadFloats(*v, rgb))
         return {rgb[0], rgb[1], rgb[2], 1.0f};
-    if (v->is_string() && ParseHexColor(v->get<std::string>(), parsed))
-        return parsed;
+    if (v->is_string()) {
+        if (const auto hex = ParseHexColor(v->get<std::string>()))
+            return *hex;
+    }
     Error(key, "a colour: [r, g, b], [r, g, b, a] or \"#rrggbb\"");
     return fallback;
 }

@@ -40,7 +40,7 @@ public:
     std::string String(std::string_view key, std::string_view fallback = {}) const;
     glm::vec2 Vec2(std::string_view key, glm::vec2 fallback = {}) const;
     glm::vec3 Vec3(std::string_view key, glm::vec3 fallback = {}) const;
-    // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+    // [r, g, b] or [r, g, b, a] in 0..1, or "#rgb" / "#rrggbb" / "#rrggbbaa".
     glm::vec4 Color(std::string_view key, glm::vec4 fallback = {1, 1, 1, 1}) const;
     template <class E>
     E Enum(std::string_view key, E fallback) const {

@@ -12,8 +12,19 @@
 
 namespace engine {
 
-// Malformed UTF-8 becomes U+FFFD, one for each maximal subpart of an ill-formed sequence (the
-// Unicode standard's recommended practice).
+// One character of UTF-8 text and the bytes it takes.
+struct Utf8Char {
+    char32_t codepoint;
+    size_t length;
+};
+// The character starting at byte `at` (below utf8.size()). Malformed UTF-8 reads as U+FFFD, one
+// for each maximal subpart of an ill-formed sequence (the Unicode standard's recommended
+// practice); overlong forms, surrogates and values past U+10FFFF are ill-formed.
+Utf8Char DecodeUtf8At(std::string_view utf8, size_t at);
+std::u32string DecodeUtf8(std::string_view utf8);
+void AppendUtf8(std::string& out, char32_t codepoint);
+
+// Malformed UTF-8 becomes U+FFFD as DecodeUtf8At reads it.
 std::u16string ToUtf16(std::string_view utf8);
 // Lone surrogates become U+FFFD; surrogate pairs become one four-byte sequence.
 std::string ToUtf8(std::u16string_view utf16);

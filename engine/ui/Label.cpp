@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 
@@ -145,7 +146,7 @@ std::string Label::ShownText(const UiRect& rect) {
         for (size_t p = line.begin; p < line.end; ++p) {
             const TextItem& item = items_[block_.placed[p].item];
             if (item.kind == TextItem::Kind::Glyph)
-                AppendUtf8(item.codepoint, shown);
+                AppendUtf8(shown, item.codepoint);
         }
     }
     return shown;

@@ -3,71 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/HexColor.h"
+#include "engine/platform/TextEncoding.h"
 #include "engine/ui/SpriteLibrary.h"
 
 namespace engine::ui {
-
-namespace {
-
-struct Decoded {
-    char32_t codepoint;
-    size_t length;  // bytes used; a broken sequence uses one byte and reads as U+FFFD
-};
-
-Decoded DecodeOne(std::string_view text, size_t i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const size_t length = byte < 0x80           ? 1
-                          : (byte >> 5) == 0x6  ? 2
-                          : (byte >> 4) == 0xE  ? 3
-                          : (byte >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || i + length > text.size())
-        return {U'\uFFFD', 1};
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t cp = byte & kLeadMask[length];
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80)
-            return {U'\uFFFD', 1};
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are as broken as a bad byte.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return {U'\uFFFD', 1};
-    return {cp, length};
-}
-
-}  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const Decoded d = DecodeOne(text, i);
-        out.push_back(d.codepoint);
-        i += d.length;
-    }
-    return out;
-}
-
-void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 namespace {
 
@@ -105,16 +45,6 @@ Tag SplitTag(std::string_view inside) {
     return tag;
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<glm::vec4> ParseColor(std::string_view v) {
     struct Named {
         std::string_view name;
@@ -131,31 +61,7 @@ std::optional<glm::vec4> ParseColor(std::string_view v) {
         if (n.name == v)
             return n.color;
     }
-    if (v.empty() || v[0] != '#')
-        return std::nullopt;
-    const std::string_view hex = v.substr(1);
-    const bool shortForm = hex.size() == 3;
-    if (!shortForm && hex.size() != 6 && hex.size() != 8)
-        return std::nullopt;
-    glm::vec4 color{1.0f};
-    const size_t channels = shortForm ? 3 : hex.size() / 2;
-    for (size_t c = 0; c < channels; ++c) {
-        int value = 0;
-        if (shortForm) {
-            const int d = Hex(hex[c]);
-            value = d * 17;
-            if (d < 0)
-                return std::nullopt;
-        } else {
-            const int hi = Hex(hex[c * 2]);
-            const int lo = Hex(hex[c * 2 + 1]);
-            if (hi < 0 || lo < 0)
-                return std::nullopt;
-            value = hi * 16 + lo;
-        }
-        color[static_cast<int>(c)] = static_cast<float>(value) / 255.0f;
-    }
-    return color;
+    return ParseHexColor(v);
 }
 
 std::optional<float> ParseNumber(std::string_view v) {
@@ -217,7 +123,7 @@ std::vector<RichToken> TokenizeRichText(std::string_view text, bool richText) {
                 }
             }
         }
-        const Decoded d = DecodeOne(text, i);
+        const Utf8Char d = DecodeUtf8At(text, i);
         tokens.push_back({RichToken::Kind::Character, text.substr(i, d.length), d.codepoint});
         i += d.length;
     }

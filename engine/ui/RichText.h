@@ -1,5 +1,5 @@
 #pragma once
-// Label text with markup, and UTF-8.
+// Label text with markup (UTF-8 itself: engine/platform/TextEncoding.h).
 //
 // With rich text on, these tags are understood; anything else that looks like a tag is shown as
 // it is written, so a typo is visible on screen rather than silently eaten:
@@ -23,8 +23,6 @@ namespace engine::ui {
 
 struct Sprite;
 
-std::u32string DecodeUtf8(std::string_view text);
-void AppendUtf8(char32_t codepoint, std::string& out);
 
 // One piece of label text: a character (its UTF-8 bytes) or a tag that rich text understands.
 struct RichToken {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/TextEncoding.h"
+
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteLibrary.h"
 
@@ -17,7 +19,7 @@ std::string Shape(const std::vector<TextItem>& items) {
         } else if (item.kind == TextItem::Kind::Sprite) {
             out += item.sprite == engine::ui::SpriteLibrary::Inline(0) ? "[coin]" : "[?]";
         } else {
-            engine::ui::AppendUtf8(item.codepoint, out);
+            engine::AppendUtf8(out, item.codepoint);
         }
     }
     return out;
@@ -63,10 +65,10 @@ TEST(RichTextTest, ColoursAndSizesNestAndTheLabelFadeStillApplies) {
 
 TEST(RichTextTest, BrokenUtf8ReadsAsReplacementCharactersWithoutSwallowingText) {
     const std::u32string decoded =
-        engine::ui::DecodeUtf8("a\xC3(b\xE2\x82\xAC\xF0\x9F\x8E\x89\xED\xA0\x80z");
+        engine::DecodeUtf8("a\xC3(b\xE2\x82\xAC\xF0\x9F\x8E\x89\xED\xA0\x80z");
     EXPECT_EQ(decoded, U"a\uFFFD(b\u20AC\U0001F389\uFFFD\uFFFD\uFFFDz");
     std::string round;
-    for (char32_t c : std::u32string(U"\u20AC\U0001F389x")) engine::ui::AppendUtf8(c, round);
+    for (char32_t c : std::u32string(U"\u20AC\U0001F389x")) engine::AppendUtf8(round, c);
     EXPECT_EQ(round, "\xE2\x82\xAC\xF0\x9F\x8E\x89x");
 }
 
