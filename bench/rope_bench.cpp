@@ -175,7 +175,7 @@ struct BulletBoard {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btSoftBody*> ropes;  // owned by the world once added; deleted here
-    std::vector<glm::vec3> slots;  // the start slots of the ropes whose pins move
+    std::vector<glm::vec3> slots;    // the start slots of the ropes whose pins move
     int substeps;
     int step = 0;
 
