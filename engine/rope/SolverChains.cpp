@@ -12,6 +12,15 @@ namespace {
 using Float4 = float __attribute__((vector_size(16)));
 using Mask4 = int __attribute__((vector_size(16)));
 
+// On x86-64 the runs are compiled twice, for the baseline (SSE2) and for AVX2 (three-operand
+// instructions, one-instruction blends), and the loader picks one for the processor. AVX2 does
+// not bring fused multiply-add, so both give the same results bit for bit.
+#if defined(__x86_64__)
+#define LANE_RUN [[gnu::target_clones("avx2", "default")]]
+#else
+#define LANE_RUN
+#endif
+
 // Below this a constraint's gradient is not defined; the constraint is skipped for the substep.
 constexpr float kDegenerateLengthSq = 1e-14f;
 
@@ -36,7 +45,7 @@ Float4 Sqrt(Float4 v) {
 
 // One run of stretch constraints: lanes a + i and b + i, i < n (a multiple of 4). Raw pointers,
 // so that the stores need not make the compiler read the arrays' addresses again.
-void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
+LANE_RUN void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
     float* const x = l.x.data();
     float* const y = l.y.data();
     float* const z = l.z.data();
@@ -77,7 +86,7 @@ void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
 }
 
 // One run of bending triples: lanes a + i, b + i (the middle one) and c + i.
-void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
+LANE_RUN void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
     constexpr float kThird = 1.0f / 3.0f;
     float* const x = l.x.data();
     float* const y = l.y.data();
