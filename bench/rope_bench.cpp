@@ -35,7 +35,7 @@ constexpr int kParticles = 40;
 constexpr float kRopeLength = 1.5f * kRadius * float(kParticles - 1);  // nominal spacing
 constexpr float kBoltRadius = 0.12f;
 constexpr float kBoltHeight = 0.5f;
-// The moving pin circles its slot at this speed, in units per second.
+// Moving pins circle their slots at this speed, in units per second.
 constexpr float kPinSpeed = 3.0f;
 constexpr float kPinCircle = 0.4f;
 
@@ -79,9 +79,17 @@ std::vector<glm::vec3> InitialParticles(const RopeLayout& rope) {
         kParticles);
 }
 
-glm::vec3 PinAt(const glm::vec3& slot, int step) {
-    const float angle = float(step) * kStep * kPinSpeed / kPinCircle;
+// Where the start pin of rope `rope` is at `step`; the ropes' pins circle out of phase.
+glm::vec3 PinAt(const glm::vec3& slot, int step, int rope) {
+    const float angle = float(step) * kStep * kPinSpeed / kPinCircle + 0.7f * float(rope);
     return slot + kPinCircle * glm::vec3(std::sin(angle), 0.0f, 1.0f - std::cos(angle));
+}
+
+// The `moving` argument: how many ropes have their start pin circling; kAllMoving for every rope,
+// so that none can sleep and both solvers do the whole of the work.
+constexpr int kAllMoving = 0;
+int MovingPins(int64_t argument, const BoardLayout& layout) {
+    return argument == kAllMoving ? int(layout.ropes.size()) : int(argument);
 }
 
 // --- Ours ---------------------------------------------------------------------------------
@@ -89,10 +97,10 @@ glm::vec3 PinAt(const glm::vec3& slot, int step) {
 struct OurBoard {
     Solver solver;
     std::vector<RopeId> ropes;
-    glm::vec3 slot;
+    std::vector<glm::vec3> slots;  // the start slots of the ropes whose pins move
     int step = 0;
 
-    OurBoard(const BoardLayout& board, bool contacts) {
+    OurBoard(const BoardLayout& board, bool contacts, int moving) {
         solver.settings().particleCollisions = contacts;
         for (const glm::vec3& base : board.bolts) {
             solver.AddObstacle(
@@ -106,10 +114,12 @@ struct OurBoard {
             def.particleMass = kParticleMass;
             ropes.push_back(solver.CreateRope(def));
         }
-        slot = board.ropes[0].start;
+        for (int r = 0; r < moving; ++r) slots.push_back(board.ropes[size_t(r)].start);
     }
     void Step() {
-        solver.Attach(ropes[0], RopeEnd::Start, PinAt(slot, step++));
+        for (size_t r = 0; r < slots.size(); ++r)
+            solver.Attach(ropes[r], RopeEnd::Start, PinAt(slots[r], step, int(r)));
+        ++step;
         solver.Step(kStep);
     }
 };
@@ -123,7 +133,7 @@ template <class Board>
 
 void BM_RopeSolverStep(benchmark::State& state) {
     const BoardLayout layout = MakeBoard(int(state.range(0)));
-    OurBoard board(layout, state.range(1) != 0);
+    OurBoard board(layout, state.range(1) != 0, MovingPins(state.range(2), layout));
     for (int i = 0; i < 100; ++i) board.Step();  // settle into a tangle first
     size_t contacts = 0;
     size_t asleep = 0;
@@ -146,8 +156,8 @@ void BM_RopeSolverStep(benchmark::State& state) {
     state.counters["lowestY"] = lowest;
 }
 BENCHMARK(BM_RopeSolverStep)
-    ->ArgNames({"ropes", "contacts"})
-    ->ArgsProduct({{6, 12, 20}, {1, 0}})
+    ->ArgNames({"ropes", "contacts", "moving"})
+    ->ArgsProduct({{6, 12, 20}, {1, 0}, {1, kAllMoving}})
     ->Unit(benchmark::kMicrosecond);
 
 // --- Bullet -------------------------------------------------------------------------------
@@ -165,11 +175,12 @@ struct BulletBoard {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<btSoftBody*> ropes;  // owned by the world once added; deleted here
-    glm::vec3 slot;
+    std::vector<glm::vec3> slots;    // the start slots of the ropes whose pins move
     int substeps;
     int step = 0;
 
-    BulletBoard(const BoardLayout& layout, int substeps_, int iterations) : substeps(substeps_) {
+    BulletBoard(const BoardLayout& layout, int substeps_, int iterations, int moving)
+        : substeps(substeps_) {
         const SolverSettings ours;
         world.setGravity(Bt(ours.gravity));
         btSoftBodyWorldInfo& info = world.getWorldInfo();
@@ -206,7 +217,7 @@ struct BulletBoard {
             world.addSoftBody(body);
             ropes.push_back(body);
         }
-        slot = layout.ropes[0].start;
+        for (int r = 0; r < moving; ++r) slots.push_back(layout.ropes[size_t(r)].start);
     }
     ~BulletBoard() {
         for (btSoftBody* rope : ropes) {
@@ -227,10 +238,13 @@ struct BulletBoard {
         shapes.push_back(std::move(shape));
     }
     void Step() {
-        btSoftBody::Node& pin = ropes[0]->m_nodes[0];
-        const btVector3 target = Bt(PinAt(slot, step++));
-        pin.m_v = (target - pin.m_x) / kStep;
-        pin.m_x = target;
+        for (size_t r = 0; r < slots.size(); ++r) {
+            btSoftBody::Node& pin = ropes[r]->m_nodes[0];
+            const btVector3 target = Bt(PinAt(slots[r], step, int(r)));
+            pin.m_v = (target - pin.m_x) / kStep;
+            pin.m_x = target;
+        }
+        ++step;
         world.stepSimulation(kStep, substeps, kStep / float(substeps));
     }
 };
@@ -240,7 +254,8 @@ struct BulletBoard {
 void BM_BulletSoftBodyStep(benchmark::State& state) {
     const BoardLayout layout = MakeBoard(int(state.range(0)));
     const int substeps = int(state.range(1));
-    BulletBoard board(layout, substeps, SolverSettings{}.substeps / substeps);
+    BulletBoard board(layout, substeps, SolverSettings{}.substeps / substeps,
+                      MovingPins(state.range(2), layout));
     for (int i = 0; i < 100; ++i) board.Step();
     for (auto _ : state) TimedStep(board);
     state.counters["particles"] = double(layout.ropes.size() * kParticles);
@@ -252,8 +267,8 @@ void BM_BulletSoftBodyStep(benchmark::State& state) {
     state.counters["lowestY"] = lowest;
 }
 BENCHMARK(BM_BulletSoftBodyStep)
-    ->ArgNames({"ropes", "substeps"})
-    ->ArgsProduct({{6, 12, 20}, {8, 1}})
+    ->ArgNames({"ropes", "substeps", "moving"})
+    ->ArgsProduct({{6, 12, 20}, {8, 1}, {1, kAllMoving}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,11 +36,13 @@
 // candidates, or a new largest radius, may reorder them; the difference is then float rounding
 // on a rope moving less than sleepSpeed).
 //
-// Data layout follows the usual hot/cold split: ParticleState (32 bytes) is all the inner loops
-// touch; each particle's rope, its place along it and its free mass live apart, and ropes
-// (bookkeeping) own lists of solver indices. Solver indices are stable for a particle's life;
-// a freed index is reused only from the next step on, so the contact list of a step never names
-// a particle that has been recycled since.
+// Data layout follows the usual hot/cold split: ParticleState (32 bytes) is what integration,
+// obstacles, the board and contacts touch; stretch and bending work on copies of the awake
+// particles' positions in rope order, x, y and z apart (SolverChains.h), four at a time; each
+// particle's rope, its place along it and its free mass live apart, and ropes (bookkeeping) own
+// lists of solver indices. Solver indices are stable for a particle's life; a freed index is reused
+// only from the next step on, so the contact list of a step never names a particle that has been
+// recycled since.
 //
 // Deterministic: the same calls in the same order give bit-identical results. Nothing iterates
 // an unordered container, and every list is built in index order.
@@ -54,6 +56,7 @@
 #include "engine/rope/Obstacle.h"
 #include "engine/rope/Particle.h"
 #include "engine/rope/RopeDef.h"
+#include "engine/rope/SolverChains.h"
 #include "engine/rope/SolverSettings.h"
 #include "engine/rope/SpatialHash.h"
 
@@ -156,6 +159,7 @@ private:
         float endSlip[2] = {0.0f, 0.0f};  // length at each end that passes through other ropes
         int quietRests = 0;               // steps running it was put to rest, untouched
         bool asleep = false;
+        bool chained = false;  // in this step's chain of awake ropes
     };
     // Cold per-particle bookkeeping.
     struct ParticleInfo {
@@ -174,20 +178,14 @@ private:
         bool added = true;    // added since the last step
         bool Stirs() const { return moving || added; }
     };
-    struct DistanceConstraint {
-        int a, b;
-        float rest;
-        float compliance;
-        float inverseDenominator;  // 1 / (w_a + w_b + compliance / h^2), in the active lists
-        int slot;                  // index in the full list, which its multiplier shares
-    };
-    // Keeps the middle particle on the line through its neighbours: the distance from the
-    // middle particle to the triple's centroid is driven to zero.
-    struct BendConstraint {
-        int a, b, c;  // b is the middle one
-        float compliance;
-        float inverseDenominator;
-        int slot;
+    // A slot of the chained awake ropes (see SolverChains.h) and the constraints starting there.
+    struct ChainSlot {
+        int particle = -1;       // -1 for padding
+        bool stretches = false;  // a stretch constraint joins it to the next slot
+        bool bends = false;      // a bending triple joins it to the next two
+        float stretchRest = 0.0f;
+        float stretchCompliance = 0.0f;
+        float bendCompliance = 0.0f;
     };
     struct Pin {
         int particle;
@@ -228,8 +226,14 @@ private:
     // Step stages (SolverStep.cpp, SolverCollisions.cpp).
     void RebuildTopology();
     void CollectPins();
-    // The denominators of the awake constraints, for substeps of `substep_`.
-    void PrepareConstraints();
+    // Chains every awake rope not yet chained this step and lays the lanes out again, keeping
+    // the multipliers of the ropes chained before; denominators for substeps of `substep_`.
+    void ChainAwakeRopes();
+    // Empties the chain, at the start of a step.
+    void UnchainRopes();
+    void LayOutLanes();
+    void GatherLanes();
+    void ScatterLanes();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     void SetMargin(int particle, float horizon);
@@ -237,8 +241,7 @@ private:
     void AddObstaclePairsFor(int particle);
     void PrepareObstacles(int substeps);
     void Integrate(float h, float t, bool velocitiesFromMotion);
-    void SolveStretch(float h);
-    void SolveBending(float h);
+    void SolveStretchAndBending(float h);
     void MoveObstacles(float t);
     void SolveObstacles();
     void SolveBoard();
@@ -289,10 +292,6 @@ private:
     bool topologyDirty_ = false;
     std::vector<int> simplices_;  // live particles, rope by rope, start to end
     std::vector<int> simplexOf_;  // solver index -> simplex, -1 when dead
-    std::vector<DistanceConstraint> stretch_;
-    std::vector<BendConstraint> bending_;
-    std::vector<float> stretchLambda_;
-    std::vector<float> bendLambda_;
 
     // Built each step.
     float substep_ = 0.0f;  // the length of this step's substeps
@@ -319,8 +318,10 @@ private:
     float lastDt_ = 0.0f;
     SolverSettings lastSettings_;
     std::vector<int> activeParticles_;
-    std::vector<DistanceConstraint> activeStretch_;
-    std::vector<BendConstraint> activeBending_;
+    // The awake ropes' constraints: slots in the order the ropes were chained, and the lanes
+    // over them.
+    std::vector<ChainSlot> chain_;
+    ChainLanes lanes_;
     std::vector<ParticlePair> activePairs_;
     std::vector<ObstaclePair> activeObstaclePairs_;
 };

@@ -197,22 +197,13 @@ void Solver::BuildActiveLists(bool ropesWoke) {
     }
     if (!ropesWoke)
         return;
+    ChainAwakeRopes();
     if (sleepers_ == 0) {
         activeParticles_ = simplices_;
-        activeStretch_ = stretch_;
-        activeBending_ = bending_;
-        PrepareConstraints();
         return;
     }
     activeParticles_.clear();
     std::copy_if(simplices_.begin(), simplices_.end(), std::back_inserter(activeParticles_), awake);
-    activeStretch_.clear();
-    std::copy_if(stretch_.begin(), stretch_.end(), std::back_inserter(activeStretch_),
-                 [&](const DistanceConstraint& c) { return awake(c.a); });
-    activeBending_.clear();
-    std::copy_if(bending_.begin(), bending_.end(), std::back_inserter(activeBending_),
-                 [&](const BendConstraint& c) { return awake(c.b); });
-    PrepareConstraints();
 }
 
 }  // namespace engine::rope

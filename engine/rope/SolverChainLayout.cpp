@@ -1,0 +1,141 @@
+// The rope solver's chain of awake ropes: which slots the ropes take, the lanes the projections
+// read them through, and the copies of positions in and out of the lanes.
+#include "engine/rope/Solver.h"
+
+namespace engine::rope {
+namespace {
+
+// Lanes are filled four at a time.
+constexpr int kLaneWidth = 4;
+
+float InverseDenominator(float w, float alpha) {
+    return w + alpha > 0.0f ? 1.0f / (w + alpha) : 0.0f;
+}
+
+}  // namespace
+
+void Solver::UnchainRopes() {
+    chain_.clear();
+    for (RopeData& rope : ropes_) rope.chained = false;
+    // Emptied rather than freed: the next layout reuses the storage.
+    lanes_.count = 0;
+    lanes_.particle.clear();
+}
+
+void Solver::ChainAwakeRopes() {
+    // Ropes woken during a step are appended: the slots of the ropes chained before stay where
+    // they are, and so do their multipliers. Ropes do not share constraints, so the order in
+    // which they are chained changes nothing in the result.
+    bool appended = false;
+    for (RopeData& rope : ropes_) {
+        if (!rope.live || rope.asleep || rope.chained)
+            continue;
+        rope.chained = true;
+        appended = true;
+        const size_t start = (chain_.size() + kChainGroups - 1) / kChainGroups * kChainGroups;
+        chain_.resize(start);
+        const size_t n = rope.particles.size();
+        const float rest = rope.restLength / float(n - 1);
+        for (size_t k = 0; k < n; ++k) {
+            chain_.push_back({rope.particles[k], k + 1 < n, k + 2 < n, rest, rope.stretchCompliance,
+                              rope.bendCompliance});
+        }
+    }
+    if (appended)
+        LayOutLanes();
+}
+
+void Solver::LayOutLanes() {
+    const int slots = int(chain_.size());
+    // Only a layout made earlier in this step has multipliers to keep (rare: a rope woken
+    // between substeps).
+    ChainLanes old;
+    if (lanes_.count > 0) {
+        old.count = lanes_.count;
+        old.particle = lanes_.particle;
+        old.stretchLambda = lanes_.stretchLambda;
+        old.bendLambda = lanes_.bendLambda;
+    }
+    ChainLanes& l = lanes_;
+    // At least kLaneWidth padding lanes at the end of every group.
+    const int used = (slots + kChainGroups - 1) / kChainGroups;
+    l.count = (used + kLaneWidth + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
+    const size_t size = size_t(kChainGroups * l.count);
+    for (std::vector<float>* lane :
+         {&l.x, &l.y, &l.z, &l.invMass, &l.stretchRest, &l.stretchCompliance,
+          &l.stretchInverseDenominator, &l.stretchLambda, &l.bendCompliance,
+          &l.bendInverseDenominator, &l.bendLambda}) {
+        lane->assign(size, 0.0f);
+    }
+    l.particle.assign(size, -1);
+
+    // Masses only change between steps (attach, release), so each denominator is computed when
+    // the rope is chained instead of once per substep.
+    const float inverseHSq = 1.0f / (substep_ * substep_);
+    auto w = [&](int slot) {
+        return particles_[size_t(chain_[size_t(slot)].particle)].invMass;
+    };
+    for (int s = 0; s < slots; ++s) {
+        const ChainSlot& slot = chain_[size_t(s)];
+        if (slot.particle < 0)
+            continue;
+        const size_t lane = size_t(LaneOf(l, s));
+        l.particle[lane] = slot.particle;
+        l.invMass[lane] = w(s);
+        if (slot.stretches) {
+            l.stretchRest[lane] = slot.stretchRest;
+            l.stretchCompliance[lane] = slot.stretchCompliance;
+            l.stretchInverseDenominator[lane] =
+                InverseDenominator(w(s) + w(s + 1), slot.stretchCompliance * inverseHSq);
+        }
+        if (slot.bends) {
+            // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
+            const float sum = (w(s) + 4.0f * w(s + 1) + w(s + 2)) * (1.0f / 9.0f);
+            l.bendCompliance[lane] = slot.bendCompliance;
+            l.bendInverseDenominator[lane] =
+                InverseDenominator(sum, slot.bendCompliance * inverseHSq);
+        }
+    }
+    // Ropes woken during a step keep the multipliers of the ropes chained before them: slots
+    // are only appended, so slot s of the old layout is slot s now.
+    for (size_t oldLane = 0; oldLane < old.particle.size(); ++oldLane) {
+        if (old.particle[oldLane] < 0)
+            continue;
+        const int s = int(oldLane) % old.count * kChainGroups + int(oldLane) / old.count;
+        const size_t lane = size_t(LaneOf(l, s));
+        l.stretchLambda[lane] = old.stretchLambda[oldLane];
+        l.bendLambda[lane] = old.bendLambda[oldLane];
+    }
+}
+
+void Solver::GatherLanes() {
+    const ParticleState* const particles = particles_.data();
+    const int* const particle = lanes_.particle.data();
+    float* const x = lanes_.x.data();
+    float* const y = lanes_.y.data();
+    float* const z = lanes_.z.data();
+    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
+        const int p = particle[lane];
+        if (p < 0)
+            continue;
+        x[lane] = particles[p].position.x;
+        y[lane] = particles[p].position.y;
+        z[lane] = particles[p].position.z;
+    }
+}
+
+void Solver::ScatterLanes() {
+    ParticleState* const particles = particles_.data();
+    const int* const particle = lanes_.particle.data();
+    const float* const x = lanes_.x.data();
+    const float* const y = lanes_.y.data();
+    const float* const z = lanes_.z.data();
+    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
+        const int p = particle[lane];
+        if (p < 0)
+            continue;
+        particles[p].position = {x[lane], y[lane], z[lane]};
+    }
+}
+
+}  // namespace engine::rope
