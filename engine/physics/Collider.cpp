@@ -61,8 +61,7 @@ void ReadCollider(Collider& collider, const FieldReader& fields) {
     collider.isTrigger = fields.Bool("isTrigger", collider.isTrigger);
 }
 
-template <class Axial>
-void ReadAxial(Axial& c, const FieldReader& fields) {
+void ReadAxial(AxialCollider& c, const FieldReader& fields) {
     ReadCollider(c, fields);
     c.center = fields.Vec3("center", c.center);
     c.radius = fields.NonNegativeFloat("radius", c.radius);
@@ -84,10 +83,13 @@ const ComponentRegistration<BoxCollider> box("BoxCollider",
                                                  c.size = fields.Vec3("size", c.size);
                                              });
 
-const ComponentRegistration<CapsuleCollider> capsule("CapsuleCollider", ReadAxial<CapsuleCollider>);
+const ComponentRegistration<CapsuleCollider> capsule("CapsuleCollider",
+                                                     [](CapsuleCollider& c, const FieldReader& f) {
+                                                         ReadAxial(c, f);
+                                                     });
 
-const ComponentRegistration<CylinderCollider> cylinder("CylinderCollider",
-                                                       ReadAxial<CylinderCollider>);
+const ComponentRegistration<CylinderCollider> cylinder(
+    "CylinderCollider", [](CylinderCollider& c, const FieldReader& f) { ReadAxial(c, f); });
 
 const ComponentRegistration<ConvexCollider> convex("ConvexCollider", [](ConvexCollider& c,
                                                                         const FieldReader& fields) {

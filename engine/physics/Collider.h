@@ -65,25 +65,24 @@ public:
     physics::Shape WorldShape() const override;
 };
 
-// Along local axis `direction` (0 x, 1 y, 2 z); height includes the caps.
-class CapsuleCollider final : public Collider {
+// The fields of the shapes laid along one local axis `direction` (0 x, 1 y, 2 z).
+class AxialCollider : public Collider {
 public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
+};
 
+// Height includes the caps.
+class CapsuleCollider final : public AxialCollider {
+public:
     physics::Shape WorldShape() const override;
 };
 
 // As the capsule, with flat caps.
-class CylinderCollider final : public Collider {
+class CylinderCollider final : public AxialCollider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
-
     physics::Shape WorldShape() const override;
 };
 
