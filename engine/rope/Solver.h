@@ -36,11 +36,11 @@
 // candidates, or a new largest radius, may reorder them; the difference is then float rounding
 // on a rope moving less than sleepSpeed).
 //
-// Data layout follows the usual hot/cold split: ParticleState (32 bytes) is what integration,
-// obstacles, the board and contacts touch; stretch and bending work on copies of the awake
-// particles' positions in rope order, x, y and z apart (SolverChains.h), four at a time; each
-// particle's rope, its place along it and its free mass live apart, and ropes (bookkeeping) own
-// lists of solver indices. Solver indices are stable for a particle's life; a freed index is reused
+// Data layout: between steps a particle's state is its ParticleState (32 bytes, by solver index);
+// during the substeps the awake particles' state lives in lanes, in rope order, x, y and z apart
+// (SolverChains.h), copied in once the candidates are found and out after the substeps, and
+// every pass over all particles works on four lanes at a time. Each particle's rope, its place
+// along it and its free mass live apart, and ropes (bookkeeping) own lists of solver indices. Solver indices are stable for a particle's life; a freed index is reused
 // only from the next step on, so the contact list of a step never names a particle that has been
 // recycled since.
 //
@@ -186,11 +186,13 @@ private:
         float stretchRest = 0.0f;
         float stretchCompliance = 0.0f;
         float bendCompliance = 0.0f;
+        friend bool operator==(const ChainSlot&, const ChainSlot&) = default;
     };
     struct Pin {
         int particle;
         glm::vec3 from;
         glm::vec3 to;
+        int lane = -1;  // while its rope is chained
     };
     // What decides whether two particles may collide, by solver index, for the step.
     struct ContactClass {
@@ -207,6 +209,14 @@ private:
         int particle;
         int obstacle;
         friend auto operator<=>(const ObstaclePair&, const ObstaclePair&) = default;
+    };
+    // The same pairs between awake particles, by lane.
+    struct LanePair {
+        int a, b;
+    };
+    struct LaneObstaclePair {
+        int lane;
+        int obstacle;
     };
 
     const RopeData* Find(RopeId rope) const;
@@ -231,11 +241,19 @@ private:
     void ChainAwakeRopes();
     // Empties the chain, at the start of a step.
     void UnchainRopes();
+    // Whether the lanes as last laid out fit this step's chain: the same slots, masses and substep.
+    bool LanesFitChain() const;
     void LayOutLanes();
-    void GatherLanes();
-    void ScatterLanes();
+    // Copies the chained particles' state into the lanes (positions, previous positions,
+    // velocities, radii, candidate origins and stray limits) and finds the pins' lanes; and the
+    // state back out of them.
+    void LoadLanes();
+    void StoreLanes();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
+    // New candidates for the particles listed in strays_ (all of them found again when there
+    // are many).
+    void FindStrayCandidates(float horizon);
     void SetMargin(int particle, float horizon);
     void AddPairIfNear(int a, int b);
     void AddObstaclePairsFor(int particle);
@@ -246,7 +264,6 @@ private:
     void SolveObstacles();
     void SolveBoard();
     void SolveParticleContacts();
-    void UpdateVelocities(float h);
     void PutSlowRopesToRest(float dt);
 
     // Sleep (SolverRest.cpp).
@@ -306,6 +323,7 @@ private:
     std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
     std::vector<ObstacleShape> obstacleNow_;     // each obstacle at the current substep
+    std::vector<physics::Aabb> obstacleBoxNow_;  // and its bounds
     std::vector<glm::vec3> obstacleTravel_;      // each obstacle's motion per substep
     std::vector<physics::Aabb> obstacleBounds_;  // each obstacle's box swept through the step
     std::vector<ParticleContact> contacts_;
@@ -319,11 +337,16 @@ private:
     SolverSettings lastSettings_;
     std::vector<int> activeParticles_;
     // The awake ropes' constraints: slots in the order the ropes were chained, and the lanes
-    // over them.
+    // over them. The lanes are laid out again only when the chain, a mass or the substep's
+    // length differs from the last layout's: most steps chain the same ropes as the one before.
     std::vector<ChainSlot> chain_;
     ChainLanes lanes_;
-    std::vector<ParticlePair> activePairs_;
-    std::vector<ObstaclePair> activeObstaclePairs_;
+    std::vector<ChainSlot> lanesChain_;  // the chain the lanes were last laid out for
+    float lanesSubstep_ = 0.0f;
+    bool laidOutThisStep_ = false;
+    std::vector<int> laneOf_;  // by solver index; -1 when not chained
+    std::vector<LanePair> activePairs_;
+    std::vector<LaneObstaclePair> activeObstaclePairs_;
 };
 
 }  // namespace engine::rope

@@ -1,5 +1,8 @@
-// The rope solver's chain of awake ropes: which slots the ropes take, the lanes the projections
-// read them through, and the copies of positions in and out of the lanes.
+// The rope solver's chain of awake ropes: which slots the ropes take, the lanes the substeps
+// work on, and the copies of the particles' state in and out of the lanes.
+#include <algorithm>
+#include <limits>
+
 #include "engine/rope/Solver.h"
 
 namespace engine::rope {
@@ -7,6 +10,8 @@ namespace {
 
 // Lanes are filled four at a time.
 constexpr int kLaneWidth = 4;
+// A particle strays once it is this far beyond its margin (see RefreshStrayCandidates).
+constexpr float kStrayToleranceInRadii = 0.25f;
 
 float InverseDenominator(float w, float alpha) {
     return w + alpha > 0.0f ? 1.0f / (w + alpha) : 0.0f;
@@ -17,9 +22,8 @@ float InverseDenominator(float w, float alpha) {
 void Solver::UnchainRopes() {
     chain_.clear();
     for (RopeData& rope : ropes_) rope.chained = false;
-    // Emptied rather than freed: the next layout reuses the storage.
-    lanes_.count = 0;
-    lanes_.particle.clear();
+    // The lanes keep their layout: the next chain is likely the same.
+    laidOutThisStep_ = false;
 }
 
 void Solver::ChainAwakeRopes() {
@@ -41,8 +45,22 @@ void Solver::ChainAwakeRopes() {
                               rope.bendCompliance});
         }
     }
-    if (appended)
+    if (!appended)
+        return;
+    if (laidOutThisStep_ || !LanesFitChain())
         LayOutLanes();
+    laidOutThisStep_ = true;
+}
+
+bool Solver::LanesFitChain() const {
+    if (chain_ != lanesChain_ || substep_ != lanesSubstep_ || laneOf_.size() != particles_.size())
+        return false;
+    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
+        const int p = lanes_.particle[lane];
+        if (p >= 0 && particles_[size_t(p)].invMass != lanes_.invMass[lane])
+            return false;
+    }
+    return true;
 }
 
 void Solver::LayOutLanes() {
@@ -50,7 +68,7 @@ void Solver::LayOutLanes() {
     // Only a layout made earlier in this step has multipliers to keep (rare: a rope woken
     // between substeps).
     ChainLanes old;
-    if (lanes_.count > 0) {
+    if (laidOutThisStep_) {
         old.count = lanes_.count;
         old.particle = lanes_.particle;
         old.stretchLambda = lanes_.stretchLambda;
@@ -62,12 +80,17 @@ void Solver::LayOutLanes() {
     l.count = (used + kLaneWidth + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
     const size_t size = size_t(kChainGroups * l.count);
     for (std::vector<float>* lane :
-         {&l.x, &l.y, &l.z, &l.invMass, &l.stretchRest, &l.stretchCompliance,
-          &l.stretchInverseDenominator, &l.stretchLambda, &l.bendCompliance,
-          &l.bendInverseDenominator, &l.bendLambda}) {
+         {&l.x, &l.y, &l.z, &l.invMass, &l.previousX, &l.previousY, &l.previousZ, &l.velocityX,
+          &l.velocityY, &l.velocityZ, &l.radius, &l.originX, &l.originY, &l.originZ,
+          &l.stretchRest, &l.stretchCompliance, &l.stretchInverseDenominator, &l.stretchLambda,
+          &l.bendCompliance, &l.bendInverseDenominator, &l.bendLambda}) {
         lane->assign(size, 0.0f);
     }
+    l.strayLimit.assign(size, std::numeric_limits<float>::infinity());
     l.particle.assign(size, -1);
+    laneOf_.assign(particles_.size(), -1);
+    lanesChain_ = chain_;
+    lanesSubstep_ = substep_;
 
     // Masses only change between steps (attach, release), so each denominator is computed when
     // the rope is chained instead of once per substep.
@@ -81,6 +104,7 @@ void Solver::LayOutLanes() {
             continue;
         const size_t lane = size_t(LaneOf(l, s));
         l.particle[lane] = slot.particle;
+        laneOf_[size_t(slot.particle)] = int(lane);
         l.invMass[lane] = w(s);
         if (slot.stretches) {
             l.stretchRest[lane] = slot.stretchRest;
@@ -108,33 +132,47 @@ void Solver::LayOutLanes() {
     }
 }
 
-void Solver::GatherLanes() {
-    const ParticleState* const particles = particles_.data();
-    const int* const particle = lanes_.particle.data();
-    float* const x = lanes_.x.data();
-    float* const y = lanes_.y.data();
-    float* const z = lanes_.z.data();
-    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
-        const int p = particle[lane];
+void Solver::LoadLanes() {
+    if (chain_.empty())
+        return;
+    ChainLanes& l = lanes_;
+    for (size_t lane = 0; lane < l.particle.size(); ++lane) {
+        const int p = l.particle[lane];
         if (p < 0)
             continue;
-        x[lane] = particles[p].position.x;
-        y[lane] = particles[p].position.y;
-        z[lane] = particles[p].position.z;
+        const ParticleState& s = particles_[size_t(p)];
+        l.x[lane] = s.position.x;
+        l.y[lane] = s.position.y;
+        l.z[lane] = s.position.z;
+        l.velocityX[lane] = s.velocity.x;
+        l.velocityY[lane] = s.velocity.y;
+        l.velocityZ[lane] = s.velocity.z;
+        l.radius[lane] = s.radius;
+        const glm::vec3& previous = previous_[size_t(p)];
+        l.previousX[lane] = previous.x;
+        l.previousY[lane] = previous.y;
+        l.previousZ[lane] = previous.z;
+        const glm::vec3& origin = candidateOrigin_[size_t(p)];
+        l.originX[lane] = origin.x;
+        l.originY[lane] = origin.y;
+        l.originZ[lane] = origin.z;
+        l.strayLimit[lane] = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
     }
+    for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
 }
 
-void Solver::ScatterLanes() {
-    ParticleState* const particles = particles_.data();
-    const int* const particle = lanes_.particle.data();
-    const float* const x = lanes_.x.data();
-    const float* const y = lanes_.y.data();
-    const float* const z = lanes_.z.data();
-    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
-        const int p = particle[lane];
+void Solver::StoreLanes() {
+    if (chain_.empty())
+        return;
+    const ChainLanes& l = lanes_;
+    for (size_t lane = 0; lane < l.particle.size(); ++lane) {
+        const int p = l.particle[lane];
         if (p < 0)
             continue;
-        particles[p].position = {x[lane], y[lane], z[lane]};
+        ParticleState& s = particles_[size_t(p)];
+        s.position = {l.x[lane], l.y[lane], l.z[lane]};
+        s.velocity = {l.velocityX[lane], l.velocityY[lane], l.velocityZ[lane]};
+        previous_[size_t(p)] = {l.previousX[lane], l.previousY[lane], l.previousZ[lane]};
     }
 }
 

@@ -1,51 +1,23 @@
 // Stretch and bending projection over the chained lanes, four constraints at a time.
 #include "engine/rope/SolverChains.h"
 
-#include <cmath>
-#include <cstring>
+#include "engine/rope/Simd.h"
 
 namespace engine::rope {
 namespace {
 
-// Four floats in a register (SSE on x86-64, NEON on ARM); the compiler's vector extension keeps
-// the code portable, and every lane is IEEE single precision like the scalar code.
-using Float4 = float __attribute__((vector_size(16)));
-using Mask4 = int __attribute__((vector_size(16)));
-
-// On x86-64 the runs are compiled twice, for the baseline (SSE2) and for AVX2 (three-operand
-// instructions, one-instruction blends), and the loader picks one for the processor. AVX2 does
-// not bring fused multiply-add, so both give the same results bit for bit.
-#if defined(__x86_64__)
-#define LANE_RUN [[gnu::target_clones("avx2", "default")]]
-#else
-#define LANE_RUN
-#endif
+using simd::Float4;
+using simd::Load;
+using simd::Mask4;
+using simd::Sqrt;
+using simd::Store;
 
 // Below this a constraint's gradient is not defined; the constraint is skipped for the substep.
 constexpr float kDegenerateLengthSq = 1e-14f;
 
-Float4 Load(const float* from) {
-    Float4 v;
-    std::memcpy(&v, from, sizeof v);
-    return v;
-}
-
-void Store(float* to, Float4 v) {
-    std::memcpy(to, &v, sizeof v);
-}
-
-Float4 Sqrt(Float4 v) {
-#if defined(__SSE__)
-    return __builtin_ia32_sqrtps(v);
-#else
-    for (int k = 0; k < 4; ++k) v[k] = std::sqrt(v[k]);
-    return v;
-#endif
-}
-
 // One run of stretch constraints: lanes a + i and b + i, i < n (a multiple of 4). Raw pointers,
 // so that the stores need not make the compiler read the arrays' addresses again.
-LANE_RUN void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
+ENGINE_ROPE_LANE_PASS void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
     float* const x = l.x.data();
     float* const y = l.y.data();
     float* const z = l.z.data();
@@ -86,7 +58,7 @@ LANE_RUN void StretchRun(ChainLanes& l, int a, int b, int n, float inverseHSq) {
 }
 
 // One run of bending triples: lanes a + i, b + i (the middle one) and c + i.
-LANE_RUN void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
+ENGINE_ROPE_LANE_PASS void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
     constexpr float kThird = 1.0f / 3.0f;
     float* const x = l.x.data();
     float* const y = l.y.data();

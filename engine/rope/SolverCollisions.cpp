@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/rope/Friction.h"
 #include "engine/rope/Solver.h"
@@ -24,10 +25,11 @@ constexpr float kCellsPerParticleLimit = 1.0f;
 // A particle is "slow" while it can travel at most this many radii in a step; cells are sized for
 // slow particles.
 constexpr float kSlowMarginInRadii = 0.5f;
-// A particle strays once it is this far beyond its margin.
-constexpr float kStrayToleranceInRadii = 0.25f;
 // With more than one stray in this many particles, all candidates are found again.
 constexpr size_t kStraysForFullSearch = 4;
+// How far beyond its radius a particle must be outside an obstacle's box to be sure it does
+// not touch it, whatever the rounding of the exact distance.
+constexpr float kBoxRejectMargin = 1e-4f;
 
 }  // namespace
 
@@ -222,14 +224,25 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // speed at the start of the step foretold) has its own candidates found again from where it
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
+    //
+    // Strays are rare: the lanes are checked four at a time, and only when one has strayed is
+    // the state copied out for the search (which reads it by solver index), the strays listed in
+    // particle order, and the state copied back in, with any rope the search woke.
+    if (chain_.empty() || !AnyStray(lanes_))
+        return;
+    StoreLanes();
     strays_.clear();
     for (int p : activeParticles_) {
-        const ParticleState& s = particles_[size_t(p)];
-        const glm::vec3 moved = s.position - candidateOrigin_[size_t(p)];
-        const float limit = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
+        const glm::vec3 moved = particles_[size_t(p)].position - candidateOrigin_[size_t(p)];
+        const float limit = lanes_.strayLimit[size_t(laneOf_[size_t(p)])];
         if (glm::dot(moved, moved) > limit * limit)
             strays_.push_back(p);
     }
+    FindStrayCandidates(horizon);
+    LoadLanes();
+}
+
+void Solver::FindStrayCandidates(float horizon) {
     if (strays_.empty())
         return;
     if (strays_.size() * kStraysForFullSearch > simplices_.size()) {
@@ -273,12 +286,14 @@ void Solver::RefreshStrayCandidates(float horizon) {
 
 void Solver::PrepareObstacles(int substeps) {
     obstacleNow_.resize(obstacles_.size());
+    obstacleBoxNow_.resize(obstacles_.size());
     obstacleTravel_.resize(obstacles_.size());
     for (size_t o = 0; o < obstacles_.size(); ++o) {
         const ObstacleData& obstacle = obstacles_[o];
         if (!obstacle.live)
             continue;
         obstacleNow_[o] = obstacle.current;
+        obstacleBoxNow_[o] = physics::Bounds(ToShape(obstacle.current));
         obstacleTravel_[o] =
             obstacle.moving
                 ? (ObstacleCenter(obstacle.current) - ObstacleCenter(obstacle.previous)) /
@@ -292,33 +307,47 @@ void Solver::MoveObstacles(float t) {
         const ObstacleData& obstacle = obstacles_[o];
         if (obstacle.live && obstacle.moving) {
             obstacleNow_[o] = Interpolate(obstacle.previous, obstacle.current, t);
+            obstacleBoxNow_[o] = physics::Bounds(ToShape(obstacleNow_[o]));
         }
     }
 }
 
 void Solver::SolveObstacles() {
-    for (const ObstaclePair& pair : activeObstaclePairs_) {
-        ParticleState& s = particles_[size_t(pair.particle)];
-        const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], s.position);
-        const float penetration = s.radius - sd.distance;
+    ChainLanes& l = lanes_;
+    for (const LaneObstaclePair& pair : activeObstaclePairs_) {
+        const int lane = pair.lane;
+        glm::vec3 position = l.Position(lane);
+        // Most candidates do not touch in a given substep: a particle outside the obstacle's
+        // box, grown by its radius and a margin far above rounding, cannot be inside it.
+        const float reach = l.radius[size_t(lane)] + kBoxRejectMargin;
+        const physics::Aabb& box = obstacleBoxNow_[size_t(pair.obstacle)];
+        if (glm::any(glm::lessThan(position, box.min - reach)) ||
+            glm::any(glm::greaterThan(position, box.max + reach))) {
+            continue;
+        }
+        const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], position);
+        const float penetration = l.radius[size_t(lane)] - sd.distance;
         if (penetration <= 0.0f)
             continue;
-        s.position += sd.normal * penetration;
+        position += sd.normal * penetration;
         const glm::vec3 slip = Tangential(
-            s.position - previous_[size_t(pair.particle)] - obstacleTravel_[size_t(pair.obstacle)],
-            sd.normal);
-        s.position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
-                                         settings_.dynamicFriction);
+            position - l.Previous(lane) - obstacleTravel_[size_t(pair.obstacle)], sd.normal);
+        position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                       settings_.dynamicFriction);
+        l.SetPosition(lane, position);
     }
 }
 
 void Solver::SolveParticleContacts() {
-    for (const ParticlePair& pair : activePairs_) {
-        ParticleState& a = particles_[size_t(pair.a)];
-        ParticleState& b = particles_[size_t(pair.b)];
-        const float w = a.invMass + b.invMass;
-        const glm::vec3 d = a.position - b.position;
-        const float reach = a.radius + b.radius;
+    ChainLanes& l = lanes_;
+    for (const LanePair& pair : activePairs_) {
+        glm::vec3 a = l.Position(pair.a);
+        glm::vec3 b = l.Position(pair.b);
+        const float wa = l.invMass[size_t(pair.a)];
+        const float wb = l.invMass[size_t(pair.b)];
+        const float w = wa + wb;
+        const glm::vec3 d = a - b;
+        const float reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
         const float distanceSq = glm::dot(d, d);
         if (distanceSq >= reach * reach)
             continue;
@@ -327,16 +356,15 @@ void Solver::SolveParticleContacts() {
         // the lower index upwards, which is arbitrary but always the same.
         const glm::vec3 n = distance > 0.0f ? d / distance : glm::vec3(0.0f, 1.0f, 0.0f);
         const float penetration = reach - distance;
-        const float shareA = a.invMass / w;
-        const float shareB = b.invMass / w;
-        a.position += n * (penetration * shareA);
-        b.position -= n * (penetration * shareB);
-        const glm::vec3 slip = Tangential(
-            (a.position - previous_[size_t(pair.a)]) - (b.position - previous_[size_t(pair.b)]), n);
+        const float shareA = wa / w;
+        const float shareB = wb / w;
+        a += n * (penetration * shareA);
+        b -= n * (penetration * shareB);
+        const glm::vec3 slip = Tangential((a - l.Previous(pair.a)) - (b - l.Previous(pair.b)), n);
         const glm::vec3 correction = FrictionCorrection(slip, penetration, settings_.staticFriction,
                                                         settings_.dynamicFriction);
-        a.position -= correction * shareA;
-        b.position += correction * shareB;
+        l.SetPosition(pair.a, a - correction * shareA);
+        l.SetPosition(pair.b, b + correction * shareB);
     }
 }
 

@@ -179,31 +179,30 @@ void Solver::WakeTouchedRopes(bool stepStarts) {
 void Solver::BuildActiveLists(bool ropesWoke) {
     // Filtering keeps the order of every list, so the awake ropes are stepped exactly as if no
     // rope slept. After WakeTouchedRopes no pair joins a sleeping particle to an awake one.
-    // With every rope awake, the lists are plain copies.
     auto awake = [&](int p) {
         return asleep_[size_t(p)] == 0;
     };
-    if (sleepers_ == 0) {
-        activePairs_ = pairs_;
-        activeObstaclePairs_ = obstaclePairs_;
-    } else {
-        activePairs_.clear();
-        std::copy_if(pairs_.begin(), pairs_.end(), std::back_inserter(activePairs_),
-                     [&](const ParticlePair& pair) { return awake(pair.a); });
-        activeObstaclePairs_.clear();
-        std::copy_if(obstaclePairs_.begin(), obstaclePairs_.end(),
-                     std::back_inserter(activeObstaclePairs_),
-                     [&](const ObstaclePair& pair) { return awake(pair.particle); });
+    if (ropesWoke) {
+        ChainAwakeRopes();
+        if (sleepers_ == 0) {
+            activeParticles_ = simplices_;
+        } else {
+            activeParticles_.clear();
+            std::copy_if(simplices_.begin(), simplices_.end(), std::back_inserter(activeParticles_),
+                         awake);
+        }
     }
-    if (!ropesWoke)
-        return;
-    ChainAwakeRopes();
-    if (sleepers_ == 0) {
-        activeParticles_ = simplices_;
-        return;
+    // The pairs are projected on the lanes, which the chain has just laid out.
+    activePairs_.clear();
+    for (const ParticlePair& pair : pairs_) {
+        if (awake(pair.a))
+            activePairs_.push_back({laneOf_[size_t(pair.a)], laneOf_[size_t(pair.b)]});
     }
-    activeParticles_.clear();
-    std::copy_if(simplices_.begin(), simplices_.end(), std::back_inserter(activeParticles_), awake);
+    activeObstaclePairs_.clear();
+    for (const ObstaclePair& pair : obstaclePairs_) {
+        if (awake(pair.particle))
+            activeObstaclePairs_.push_back({laneOf_[size_t(pair.particle)], pair.obstacle});
+    }
 }
 
 }  // namespace engine::rope

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
 
-#include "engine/rope/Friction.h"
 #include "engine/rope/Solver.h"
 
 namespace engine::rope {
@@ -39,6 +37,7 @@ void Solver::Step(float dt) {
     FindCandidates(dt);
     UnchainRopes();
     WakeTouchedRopes(true);
+    LoadLanes();
     for (int s = 0; s < substeps; ++s) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
@@ -53,7 +52,9 @@ void Solver::Step(float dt) {
             SolveParticleContacts();
         }
     }
-    UpdateVelocities(h);
+    if (!chain_.empty())
+        VelocitiesFromMotion(lanes_, 1.0f / h);
+    StoreLanes();
     PutSlowRopesToRest(dt);
     ReportContacts();
     for (ObstacleData& obstacle : obstacles_) {
@@ -94,62 +95,31 @@ void Solver::CollectPins() {
 }
 
 void Solver::Integrate(float h, float t, bool velocitiesFromMotion) {
-    const glm::vec3 gravityStep = settings_.gravity * h;
-    const float keep = std::max(0.0f, 1.0f - settings_.damping * h);
-    const float inverseH = 1.0f / h;
-    for (int i : activeParticles_) {
-        const size_t p = size_t(i);
-        ParticleState& s = particles_[p];
-        if (s.invMass != 0.0f) {
-            // After the first substep, the velocity is what the last substep's projections made
-            // of the motion (the XPBD velocity update, folded into this pass).
-            if (velocitiesFromMotion)
-                s.velocity = (s.position - previous_[p]) * inverseH;
-            s.velocity = (s.velocity + gravityStep) * keep;
-            previous_[p] = s.position;
-            s.position += s.velocity * h;
-        } else {
-            previous_[p] = s.position;
-        }
+    if (!chain_.empty()) {
+        const float keep = std::max(0.0f, 1.0f - settings_.damping * h);
+        rope::Integrate(lanes_, settings_.gravity * h, keep, h, velocitiesFromMotion);
     }
-    for (const Pin& pin : pins_)
-        particles_[size_t(pin.particle)].position = glm::mix(pin.from, pin.to, t);
+    // A sleeping rope's pins stay where they are (their path has no length).
+    for (const Pin& pin : pins_) {
+        const glm::vec3 at = glm::mix(pin.from, pin.to, t);
+        if (pin.lane >= 0)
+            lanes_.SetPosition(pin.lane, at);
+        else
+            particles_[size_t(pin.particle)].position = at;
+    }
 }
 
 void Solver::SolveStretchAndBending(float h) {
     if (chain_.empty())
         return;
-    GatherLanes();
     ProjectStretch(lanes_, h);
     ProjectBending(lanes_, h);
-    ScatterLanes();
 }
 
 void Solver::SolveBoard() {
-    if (!settings_.board)
-        return;
-    const glm::vec3 up(0.0f, 1.0f, 0.0f);
-    for (int i : activeParticles_) {
-        const size_t p = size_t(i);
-        ParticleState& s = particles_[p];
-        if (s.invMass == 0.0f)
-            continue;
-        const float penetration = settings_.boardHeight + s.radius - s.position.y;
-        if (penetration <= 0.0f)
-            continue;
-        s.position.y += penetration;
-        const glm::vec3 slip = Tangential(s.position - previous_[p], up);
-        s.position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
-                                         settings_.dynamicFriction);
-    }
-}
-
-void Solver::UpdateVelocities(float h) {
-    const float inverseH = 1.0f / h;
-    for (int i : activeParticles_) {
-        const size_t p = size_t(i);
-        ParticleState& s = particles_[p];
-        s.velocity = (s.position - previous_[p]) * inverseH;
+    if (settings_.board && !chain_.empty()) {
+        ApplyBoard(lanes_, {settings_.boardHeight, settings_.staticFriction,
+                            settings_.dynamicFriction});
     }
 }
 
