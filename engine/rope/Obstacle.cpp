@@ -27,49 +27,30 @@ SignedDistance FromPoint(const glm::vec3& p, const glm::vec3& center, float radi
     return {length - radius, d / length};
 }
 
-SignedDistance ToCylinder(const physics::Cylinder& c, const glm::vec3& p) {
-    const glm::vec3 axis = c.b - c.a;
-    const float height = glm::length(axis);
-    if (height < kTiny)
-        return FromPoint(p, c.a, c.radius);
-    const glm::vec3 u = axis / height;
-    const glm::vec3 v = p - (c.a + c.b) * 0.5f;
-    const float along = glm::dot(v, u);
-    const glm::vec3 radial = v - along * u;
-    const float rho = glm::length(radial);
-    const glm::vec3 out = rho > kTiny ? radial / rho : AnyPerpendicular(u);
-    const glm::vec3 capNormal = along >= 0.0f ? u : -u;
-    const float side = rho - c.radius;
-    const float cap = std::abs(along) - height * 0.5f;
-    if (side > 0.0f && cap > 0.0f) {
-        const float distance = std::sqrt(side * side + cap * cap);
-        return {distance, (out * side + capNormal * cap) / distance};
-    }
-    if (side > cap)
-        return {side, out};
-    return {cap, capNormal};
-}
-
-SignedDistance ToBox(const physics::Box& b, const glm::vec3& p) {
-    const glm::vec3 local = glm::transpose(b.axes) * (p - b.center);
-    const glm::vec3 sign = glm::sign(local) + glm::vec3(local.x == 0, local.y == 0, local.z == 0);
-    const glm::vec3 q = glm::abs(local) - b.halfExtents;
-    const glm::vec3 outside = glm::max(q, 0.0f);
-    const float outsideLength = glm::length(outside);
-    if (outsideLength > 0.0f) {
-        return {outsideLength, b.axes * (sign * outside / outsideLength)};
-    }
-    int axis = 0;
-    if (q.y > q[axis])
-        axis = 1;
-    if (q.z > q[axis])
-        axis = 2;
-    return {q[axis], b.axes[axis] * sign[axis]};
-}
-
 }  // namespace
 
-SignedDistance DistanceTo(const ObstacleShape& shape, const glm::vec3& p) {
+ObstacleDistance::ObstacleDistance(const ObstacleShape& shape) {
+    struct Visitor {
+        ObstacleDistance& out;
+        void operator()(const physics::Sphere& s) const { out.shape_ = s; }
+        void operator()(const physics::Capsule& c) const { out.shape_ = c; }
+        void operator()(const physics::Cylinder& c) const {
+            const glm::vec3 axis = c.b - c.a;
+            const float height = glm::length(axis);
+            // Too short to have an axis: as close to a point as makes no difference.
+            if (height < kTiny)
+                out.shape_ = physics::Sphere{c.a, c.radius};
+            else
+                out.shape_ = Cylinder{(c.a + c.b) * 0.5f, axis / height, height * 0.5f, c.radius};
+        }
+        void operator()(const physics::Box& b) const {
+            out.shape_ = Box{b, glm::transpose(b.axes)};
+        }
+    };
+    std::visit(Visitor{*this}, shape);
+}
+
+SignedDistance ObstacleDistance::operator()(const glm::vec3& p) const {
     struct Visitor {
         const glm::vec3& p;
         SignedDistance operator()(const physics::Sphere& s) const {
@@ -79,10 +60,48 @@ SignedDistance DistanceTo(const ObstacleShape& shape, const glm::vec3& p) {
             const float t = physics::ClosestOnSegment(p, c.a, c.b);
             return FromPoint(p, c.a + (c.b - c.a) * t, c.radius);
         }
-        SignedDistance operator()(const physics::Cylinder& c) const { return ToCylinder(c, p); }
-        SignedDistance operator()(const physics::Box& b) const { return ToBox(b, p); }
+        SignedDistance operator()(const Cylinder& c) const {
+            const glm::vec3& u = c.axis;
+            const glm::vec3 v = p - c.center;
+            const float along = glm::dot(v, u);
+            const glm::vec3 radial = v - along * u;
+            const float rho = glm::length(radial);
+            const glm::vec3 out = rho > kTiny ? radial / rho : AnyPerpendicular(u);
+            const glm::vec3 capNormal = along >= 0.0f ? u : -u;
+            const float side = rho - c.radius;
+            const float cap = std::abs(along) - c.halfHeight;
+            if (side > 0.0f && cap > 0.0f) {
+                const float distance = std::sqrt(side * side + cap * cap);
+                return {distance, (out * side + capNormal * cap) / distance};
+            }
+            if (side > cap)
+                return {side, out};
+            return {cap, capNormal};
+        }
+        SignedDistance operator()(const Box& prepared) const {
+            const physics::Box& b = prepared.box;
+            const glm::vec3 local = prepared.toLocal * (p - b.center);
+            const glm::vec3 sign =
+                glm::sign(local) + glm::vec3(local.x == 0, local.y == 0, local.z == 0);
+            const glm::vec3 q = glm::abs(local) - b.halfExtents;
+            const glm::vec3 outside = glm::max(q, 0.0f);
+            const float outsideLength = glm::length(outside);
+            if (outsideLength > 0.0f) {
+                return {outsideLength, b.axes * (sign * outside / outsideLength)};
+            }
+            int axis = 0;
+            if (q.y > q[axis])
+                axis = 1;
+            if (q.z > q[axis])
+                axis = 2;
+            return {q[axis], b.axes[axis] * sign[axis]};
+        }
     };
-    return std::visit(Visitor{p}, shape);
+    return std::visit(Visitor{p}, shape_);
+}
+
+SignedDistance DistanceTo(const ObstacleShape& shape, const glm::vec3& p) {
+    return ObstacleDistance(shape)(p);
 }
 
 ObstacleShape Interpolate(const ObstacleShape& from, const ObstacleShape& to, float t) {

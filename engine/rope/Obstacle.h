@@ -2,6 +2,7 @@
 // Static or moving obstacles the ropes collide with (bolts, pin bodies): the primitive shapes of
 // the physics module, seen by the solver through their signed distance.
 
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 #include <variant>
 
@@ -19,6 +20,27 @@ struct SignedDistance {
 
 // Distance from p to the surface of the shape, and the direction that leaves it fastest.
 SignedDistance DistanceTo(const ObstacleShape& shape, const glm::vec3& p);
+
+// The same distance, for many points against one shape: what every query would work out from
+// the shape alone (a cylinder's axis and centre, a box's inverse rotation) is worked out once.
+class ObstacleDistance {
+public:
+    explicit ObstacleDistance(const ObstacleShape& shape = physics::Sphere{});
+    SignedDistance operator()(const glm::vec3& p) const;
+
+private:
+    struct Cylinder {
+        glm::vec3 center;
+        glm::vec3 axis;  // unit length
+        float halfHeight;
+        float radius;
+    };
+    struct Box {
+        physics::Box box;
+        glm::mat3 toLocal;  // the axes transposed
+    };
+    std::variant<physics::Sphere, physics::Capsule, Cylinder, Box> shape_;
+};
 
 // The shape a fraction t of the way from `from` to `to` (positions interpolated, orientation
 // taken from `to`); used to sweep a moving obstacle through a step's substeps.

@@ -40,9 +40,9 @@
 // during the substeps the awake particles' state lives in lanes, in rope order, x, y and z apart
 // (SolverChains.h), copied in once the candidates are found and out after the substeps, and
 // every pass over all particles works on four lanes at a time. Each particle's rope, its place
-// along it and its free mass live apart, and ropes (bookkeeping) own lists of solver indices. Solver indices are stable for a particle's life; a freed index is reused
-// only from the next step on, so the contact list of a step never names a particle that has been
-// recycled since.
+// along it and its free mass live apart, and ropes (bookkeeping) own lists of solver indices.
+// Solver indices are stable for a particle's life; a freed index is reused only from the next step
+// on, so the contact list of a step never names a particle that has been recycled since.
 //
 // Deterministic: the same calls in the same order give bit-identical results. Nothing iterates
 // an unordered container, and every list is built in index order.
@@ -322,7 +322,7 @@ private:
     std::vector<ContactClass> contactClasses_;
     std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
-    std::vector<ObstacleShape> obstacleNow_;     // each obstacle at the current substep
+    std::vector<ObstacleDistance> obstacleNow_;  // each obstacle at the current substep
     std::vector<physics::Aabb> obstacleBoxNow_;  // and its bounds
     std::vector<glm::vec3> obstacleTravel_;      // each obstacle's motion per substep
     std::vector<physics::Aabb> obstacleBounds_;  // each obstacle's box swept through the step

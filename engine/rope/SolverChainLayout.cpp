@@ -8,8 +8,6 @@
 namespace engine::rope {
 namespace {
 
-// Lanes are filled four at a time.
-constexpr int kLaneWidth = 4;
 // A particle strays once it is this far beyond its margin (see RefreshStrayCandidates).
 constexpr float kStrayToleranceInRadii = 0.25f;
 
@@ -75,15 +73,29 @@ void Solver::LayOutLanes() {
         old.bendLambda = lanes_.bendLambda;
     }
     ChainLanes& l = lanes_;
-    // At least kLaneWidth padding lanes at the end of every group.
-    const int used = (slots + kChainGroups - 1) / kChainGroups;
-    l.count = (used + kLaneWidth + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
+    l.count = LanesPerGroup(slots);
     const size_t size = size_t(kChainGroups * l.count);
-    for (std::vector<float>* lane :
-         {&l.x, &l.y, &l.z, &l.invMass, &l.previousX, &l.previousY, &l.previousZ, &l.velocityX,
-          &l.velocityY, &l.velocityZ, &l.radius, &l.originX, &l.originY, &l.originZ,
-          &l.stretchRest, &l.stretchCompliance, &l.stretchInverseDenominator, &l.stretchLambda,
-          &l.bendCompliance, &l.bendInverseDenominator, &l.bendLambda}) {
+    for (std::vector<float>* lane : {&l.x,
+                                     &l.y,
+                                     &l.z,
+                                     &l.invMass,
+                                     &l.previousX,
+                                     &l.previousY,
+                                     &l.previousZ,
+                                     &l.velocityX,
+                                     &l.velocityY,
+                                     &l.velocityZ,
+                                     &l.radius,
+                                     &l.originX,
+                                     &l.originY,
+                                     &l.originZ,
+                                     &l.stretchRest,
+                                     &l.stretchCompliance,
+                                     &l.stretchInverseDenominator,
+                                     &l.stretchLambda,
+                                     &l.bendCompliance,
+                                     &l.bendInverseDenominator,
+                                     &l.bendLambda}) {
         lane->assign(size, 0.0f);
     }
     l.strayLimit.assign(size, std::numeric_limits<float>::infinity());

@@ -1,5 +1,5 @@
 #pragma once
-// The awake ropes laid out for the substeps, four particles or constraints at a time.
+// The awake ropes laid out for the substeps, several particles or constraints at a time.
 //
 // Ropes are chained one after another into slots, each rope starting at a multiple of
 // kChainGroups, with unused slots (padding) between them. Slot s sits at lane
@@ -7,12 +7,12 @@
 // repeat every 2 particles along a rope and bending colours every 3, so with 6 groups every
 // colour is a few runs of constraints whose particles lie in consecutive lanes of fixed groups
 // (the even segments, for one, join group 0 to group 1, 2 to 3 and 4 to 5), and four
-// neighbouring constraints of a colour are four neighbouring lanes.
+// neighbouring constraints of a colour are neighbouring lanes.
 //
 // For the length of a step the lanes are where the awake particles' state lives: the solver
 // copies it in once the step's candidates are found and out once the substeps are done, and
-// integration, the board, the stray check and the velocity update run over the lanes four at a
-// time, while obstacle and particle contacts reach their particles' lanes one by one.
+// integration, the board, the stray check and the velocity update run over the lanes several at
+// a time (Simd.h), while obstacle and particle contacts reach their particles' lanes one by one.
 //
 // Every pass gives bit for bit what working one particle or one constraint at a time gives: the
 // constraints of a colour share no particle, and each lane does the same float operations in the
@@ -26,10 +26,19 @@ namespace engine::rope {
 // Each rope starts at a multiple of this slot, so that its first stretch and its first bending
 // constraint fall in colour 0.
 constexpr int kChainGroups = 6;
+// Lanes are worked on up to this many at a time: every group's lane count is a multiple of it,
+// with at least this many lanes of padding at its end.
+constexpr int kLaneWidth = 8;
+
+// Lanes per group for a chain of `slots` slots.
+inline int LanesPerGroup(int slots) {
+    const int used = (slots + kChainGroups - 1) / kChainGroups;
+    return (used + kLaneWidth + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
+}
 
 struct ChainLanes {
-    // Lanes per group: a multiple of 4, the last 4 of every group padding, so that a colour
-    // reading one lane ahead never reaches into the next group.
+    // Lanes per group (LanesPerGroup): the padding at the end of every group keeps a colour
+    // reading one lane ahead from reaching into the next group.
     int count = 0;
     std::vector<int> particle;  // solver index by lane; -1 for padding
     std::vector<float> x, y, z, invMass;
@@ -46,7 +55,9 @@ struct ChainLanes {
     std::vector<float> stretchRest, stretchCompliance, stretchInverseDenominator, stretchLambda;
     std::vector<float> bendCompliance, bendInverseDenominator, bendLambda;
 
-    glm::vec3 Position(int lane) const { return {x[size_t(lane)], y[size_t(lane)], z[size_t(lane)]}; }
+    glm::vec3 Position(int lane) const {
+        return {x[size_t(lane)], y[size_t(lane)], z[size_t(lane)]};
+    }
     void SetPosition(int lane, const glm::vec3& p) {
         x[size_t(lane)] = p.x;
         y[size_t(lane)] = p.y;

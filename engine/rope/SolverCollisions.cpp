@@ -292,7 +292,7 @@ void Solver::PrepareObstacles(int substeps) {
         const ObstacleData& obstacle = obstacles_[o];
         if (!obstacle.live)
             continue;
-        obstacleNow_[o] = obstacle.current;
+        obstacleNow_[o] = ObstacleDistance(obstacle.current);
         obstacleBoxNow_[o] = physics::Bounds(ToShape(obstacle.current));
         obstacleTravel_[o] =
             obstacle.moving
@@ -306,8 +306,9 @@ void Solver::MoveObstacles(float t) {
     for (size_t o = 0; o < obstacles_.size(); ++o) {
         const ObstacleData& obstacle = obstacles_[o];
         if (obstacle.live && obstacle.moving) {
-            obstacleNow_[o] = Interpolate(obstacle.previous, obstacle.current, t);
-            obstacleBoxNow_[o] = physics::Bounds(ToShape(obstacleNow_[o]));
+            const ObstacleShape now = Interpolate(obstacle.previous, obstacle.current, t);
+            obstacleNow_[o] = ObstacleDistance(now);
+            obstacleBoxNow_[o] = physics::Bounds(ToShape(now));
         }
     }
 }
@@ -325,7 +326,7 @@ void Solver::SolveObstacles() {
             glm::any(glm::greaterThan(position, box.max + reach))) {
             continue;
         }
-        const SignedDistance sd = DistanceTo(obstacleNow_[size_t(pair.obstacle)], position);
+        const SignedDistance sd = obstacleNow_[size_t(pair.obstacle)](position);
         const float penetration = l.radius[size_t(lane)] - sd.distance;
         if (penetration <= 0.0f)
             continue;

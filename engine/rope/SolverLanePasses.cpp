@@ -1,15 +1,17 @@
-// The substeps' passes over every awake particle, four lanes at a time: integration, the board,
-// the velocity update and the stray check. Padding lanes hold no particle: they have no mass, so
-// the passes leave them where they are, and an infinite stray limit.
+// The substeps' passes over every awake particle, several lanes at a time (Simd.h): integration,
+// the board, the velocity update and the stray check. Padding lanes hold no particle: they have no
+// mass, so the passes leave them where they are, and an infinite stray limit.
 #include "engine/rope/Simd.h"
 #include "engine/rope/SolverChains.h"
+
+// The passes handle eight-float vectors by value inside themselves only (see Simd.h).
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace engine::rope {
 namespace {
 
-using simd::Float4;
 using simd::Load;
-using simd::Mask4;
+using simd::Splat;
 using simd::Sqrt;
 using simd::Store;
 
@@ -47,96 +49,105 @@ int LaneCount(const ChainLanes& lanes) {
 
 }  // namespace
 
-ENGINE_ROPE_LANE_PASS void Integrate(ChainLanes& lanes, const glm::vec3& gravityStep, float keep,
-                                     float h, bool velocitiesFromMotion) {
+void Integrate(ChainLanes& lanes, const glm::vec3& gravityStep, float keep, float h,
+               bool velocitiesFromMotion) {
     const LanePointers l(lanes);
     const float inverseH = 1.0f / h;
     const int n = LaneCount(lanes);
-    for (int i = 0; i < n; i += 4) {
-        const Mask4 free = Load(l.invMass + i) != 0.0f;
-        const Float4 x = Load(l.x + i), y = Load(l.y + i), z = Load(l.z + i);
-        const Float4 oldX = Load(l.velocityX + i), oldY = Load(l.velocityY + i),
-                     oldZ = Load(l.velocityZ + i);
-        Float4 vx = oldX, vy = oldY, vz = oldZ;
-        if (velocitiesFromMotion) {
-            vx = (x - Load(l.previousX + i)) * inverseH;
-            vy = (y - Load(l.previousY + i)) * inverseH;
-            vz = (z - Load(l.previousZ + i)) * inverseH;
+    simd::RunLanes([&]<class F>() {
+        for (int i = 0; i < n; i += simd::kWidth<F>) {
+            const auto free = Load<F>(l.invMass + i) != 0.0f;
+            const F x = Load<F>(l.x + i), y = Load<F>(l.y + i), z = Load<F>(l.z + i);
+            const F oldX = Load<F>(l.velocityX + i), oldY = Load<F>(l.velocityY + i),
+                    oldZ = Load<F>(l.velocityZ + i);
+            F vx = oldX, vy = oldY, vz = oldZ;
+            if (velocitiesFromMotion) {
+                vx = (x - Load<F>(l.previousX + i)) * inverseH;
+                vy = (y - Load<F>(l.previousY + i)) * inverseH;
+                vz = (z - Load<F>(l.previousZ + i)) * inverseH;
+            }
+            vx = (vx + gravityStep.x) * keep;
+            vy = (vy + gravityStep.y) * keep;
+            vz = (vz + gravityStep.z) * keep;
+            Store(l.velocityX + i, free ? vx : oldX);
+            Store(l.velocityY + i, free ? vy : oldY);
+            Store(l.velocityZ + i, free ? vz : oldZ);
+            Store(l.previousX + i, x);
+            Store(l.previousY + i, y);
+            Store(l.previousZ + i, z);
+            Store(l.x + i, free ? x + vx * h : x);
+            Store(l.y + i, free ? y + vy * h : y);
+            Store(l.z + i, free ? z + vz * h : z);
         }
-        vx = (vx + gravityStep.x) * keep;
-        vy = (vy + gravityStep.y) * keep;
-        vz = (vz + gravityStep.z) * keep;
-        Store(l.velocityX + i, free ? vx : oldX);
-        Store(l.velocityY + i, free ? vy : oldY);
-        Store(l.velocityZ + i, free ? vz : oldZ);
-        Store(l.previousX + i, x);
-        Store(l.previousY + i, y);
-        Store(l.previousZ + i, z);
-        Store(l.x + i, free ? x + vx * h : x);
-        Store(l.y + i, free ? y + vy * h : y);
-        Store(l.z + i, free ? z + vz * h : z);
-    }
+    });
 }
 
-ENGINE_ROPE_LANE_PASS void ApplyBoard(ChainLanes& lanes, const BoardContact& board) {
+void ApplyBoard(ChainLanes& lanes, const BoardContact& board) {
     const LanePointers l(lanes);
     const int n = LaneCount(lanes);
-    for (int i = 0; i < n; i += 4) {
-        const Float4 y = Load(l.y + i);
-        const Float4 penetration = board.height + Load(l.radius + i) - y;
-        // Written as the negations of the skips, so that a NaN is treated as the one-particle
-        // code treats it.
-        const Mask4 touches = ~((Load(l.invMass + i) == 0.0f) | (penetration <= 0.0f));
-        if (!simd::Any(touches))
-            continue;
-        const Float4 x = Load(l.x + i), z = Load(l.z + i);
-        const Float4 lifted = y + penetration;
-        // The slip along the board: the substep's motion without its component along the
-        // normal (0, 1, 0), spelled out as the general form computes it.
-        const Float4 dx = x - Load(l.previousX + i);
-        const Float4 dy = lifted - Load(l.previousY + i);
-        const Float4 dz = z - Load(l.previousZ + i);
-        const Float4 along = dx * 0.0f + dy * 1.0f + dz * 0.0f;
-        const Float4 tx = dx - along * 0.0f;
-        const Float4 ty = dy - along * 1.0f;
-        const Float4 tz = dz - along * 0.0f;
-        // Position-based Coulomb friction, as FrictionCorrection does it.
-        const Float4 slipSq = tx * tx + ty * ty + tz * tz;
-        const Float4 stick = board.staticFriction * penetration;
-        const Mask4 sticks = slipSq <= stick * stick;
-        const Float4 shortened = board.dynamicFriction * penetration / Sqrt(slipSq);
-        const Float4 one = Float4{} + 1.0f;
-        const Float4 share = 1.0f < shortened ? one : shortened;
-        const Float4 cx = sticks ? tx : tx * share;
-        const Float4 cy = sticks ? ty : ty * share;
-        const Float4 cz = sticks ? tz : tz * share;
-        Store(l.x + i, touches ? x - cx : x);
-        Store(l.y + i, touches ? lifted - cy : y);
-        Store(l.z + i, touches ? z - cz : z);
-    }
+    simd::RunLanes([&]<class F>() {
+        for (int i = 0; i < n; i += simd::kWidth<F>) {
+            const F y = Load<F>(l.y + i);
+            const F penetration = board.height + Load<F>(l.radius + i) - y;
+            // Written as the negations of the skips, so that a NaN is treated as the one-particle
+            // code treats it.
+            const auto touches = ~((Load<F>(l.invMass + i) == 0.0f) | (penetration <= 0.0f));
+            if (!simd::Any(touches))
+                continue;
+            const F x = Load<F>(l.x + i), z = Load<F>(l.z + i);
+            const F lifted = y + penetration;
+            // The slip along the board: the substep's motion without its component along the
+            // normal (0, 1, 0), spelled out as the general form computes it.
+            const F dx = x - Load<F>(l.previousX + i);
+            const F dy = lifted - Load<F>(l.previousY + i);
+            const F dz = z - Load<F>(l.previousZ + i);
+            const F along = dx * 0.0f + dy * 1.0f + dz * 0.0f;
+            const F tx = dx - along * 0.0f;
+            const F ty = dy - along * 1.0f;
+            const F tz = dz - along * 0.0f;
+            // Position-based Coulomb friction, as FrictionCorrection does it.
+            const F slipSq = tx * tx + ty * ty + tz * tz;
+            const F stick = board.staticFriction * penetration;
+            const auto sticks = slipSq <= stick * stick;
+            const F shortened = board.dynamicFriction * penetration / Sqrt(slipSq);
+            const F share = 1.0f < shortened ? Splat<F>(1.0f) : shortened;
+            const F cx = sticks ? tx : tx * share;
+            const F cy = sticks ? ty : ty * share;
+            const F cz = sticks ? tz : tz * share;
+            Store(l.x + i, touches ? x - cx : x);
+            Store(l.y + i, touches ? lifted - cy : y);
+            Store(l.z + i, touches ? z - cz : z);
+        }
+    });
 }
 
-ENGINE_ROPE_LANE_PASS void VelocitiesFromMotion(ChainLanes& lanes, float inverseH) {
+void VelocitiesFromMotion(ChainLanes& lanes, float inverseH) {
     const LanePointers l(lanes);
     const int n = LaneCount(lanes);
-    for (int i = 0; i < n; i += 4) {
-        Store(l.velocityX + i, (Load(l.x + i) - Load(l.previousX + i)) * inverseH);
-        Store(l.velocityY + i, (Load(l.y + i) - Load(l.previousY + i)) * inverseH);
-        Store(l.velocityZ + i, (Load(l.z + i) - Load(l.previousZ + i)) * inverseH);
-    }
+    simd::RunLanes([&]<class F>() {
+        for (int i = 0; i < n; i += simd::kWidth<F>) {
+            Store(l.velocityX + i, (Load<F>(l.x + i) - Load<F>(l.previousX + i)) * inverseH);
+            Store(l.velocityY + i, (Load<F>(l.y + i) - Load<F>(l.previousY + i)) * inverseH);
+            Store(l.velocityZ + i, (Load<F>(l.z + i) - Load<F>(l.previousZ + i)) * inverseH);
+        }
+    });
 }
 
-ENGINE_ROPE_LANE_PASS bool AnyStray(const ChainLanes& lanes) {
+bool AnyStray(const ChainLanes& lanes) {
     const int n = LaneCount(lanes);
-    Mask4 strays{};
-    for (int i = 0; i < n; i += 4) {
-        const Float4 dx = Load(lanes.x.data() + i) - Load(lanes.originX.data() + i);
-        const Float4 dy = Load(lanes.y.data() + i) - Load(lanes.originY.data() + i);
-        const Float4 dz = Load(lanes.z.data() + i) - Load(lanes.originZ.data() + i);
-        const Float4 limit = Load(lanes.strayLimit.data() + i);
-        strays |= dx * dx + dy * dy + dz * dz > limit * limit;
-    }
-    return simd::Any(strays);
+    bool any = false;
+    simd::RunLanes([&]<class F>() {
+        decltype(F{} < F{}) strays{};
+        for (int i = 0; i < n; i += simd::kWidth<F>) {
+            const F dx = Load<F>(lanes.x.data() + i) - Load<F>(lanes.originX.data() + i);
+            const F dy = Load<F>(lanes.y.data() + i) - Load<F>(lanes.originY.data() + i);
+            const F dz = Load<F>(lanes.z.data() + i) - Load<F>(lanes.originZ.data() + i);
+            const F limit = Load<F>(lanes.strayLimit.data() + i);
+            strays |= dx * dx + dy * dy + dz * dz > limit * limit;
+        }
+        any = simd::Any(strays);
+    });
+    return any;
 }
 
 }  // namespace engine::rope

@@ -118,8 +118,8 @@ void Solver::SolveStretchAndBending(float h) {
 
 void Solver::SolveBoard() {
     if (settings_.board && !chain_.empty()) {
-        ApplyBoard(lanes_, {settings_.boardHeight, settings_.staticFriction,
-                            settings_.dynamicFriction});
+        ApplyBoard(lanes_,
+                   {settings_.boardHeight, settings_.staticFriction, settings_.dynamicFriction});
     }
 }
 

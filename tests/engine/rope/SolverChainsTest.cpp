@@ -1,5 +1,5 @@
-// Projecting four constraints at a time over the lanes gives exactly what projecting them one at
-// a time, colour by colour, gives: every constraint is met once, in its colour, with the same
+// Projecting several constraints at a time over the lanes gives exactly what projecting them one
+// at a time, colour by colour, gives: every constraint is met once, in its colour, with the same
 // float operations.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/rope/Simd.h"
 #include "engine/rope/SolverChains.h"
 
 namespace {
@@ -62,7 +63,7 @@ ChainLanes LayOut(const std::vector<Rope>& ropes) {
     const Rope& last = ropes.back();
     const int slots = last.start + int(last.particles.size());
     ChainLanes l;
-    l.count = ((slots + kChainGroups - 1) / kChainGroups + 4 + 3) / 4 * 4;
+    l.count = engine::rope::LanesPerGroup(slots);
     const size_t size = size_t(kChainGroups * l.count);
     for (auto* v : {&l.x, &l.y, &l.z, &l.invMass, &l.stretchRest, &l.stretchCompliance,
                     &l.stretchInverseDenominator, &l.stretchLambda, &l.bendCompliance,
@@ -161,7 +162,14 @@ bool BitIdentical(const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-TEST(SolverChains, FourAtATimeMatchesOneAtATimeBitForBit) {
+// Every lane width the processor allows (eight with AVX2, and four everywhere).
+class SolverChainsWidths : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { engine::rope::simd::AllowWideLanes(GetParam()); }
+    void TearDown() override { engine::rope::simd::AllowWideLanes(true); }
+};
+
+TEST_P(SolverChainsWidths, SeveralAtATimeMatchOneAtATimeBitForBit) {
     const std::vector<Rope> ropes = MakeRopes();
     const int slots = ropes.back().start + int(ropes.back().particles.size());
     ChainLanes lanes = LayOut(ropes);
@@ -185,5 +193,10 @@ TEST(SolverChains, FourAtATimeMatchesOneAtATimeBitForBit) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LaneWidths, SolverChainsWidths, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& width) {
+                             return width.param ? "Widest" : "Four";
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
+#include "engine/rope/Simd.h"
 #include "engine/rope/Solver.h"
 #include "tests/engine/rope/SolverTestRopes.h"
 
@@ -87,6 +88,20 @@ TEST(SolverDeterminism, TheSameInputsGiveBitIdenticalResults) {
         EXPECT_EQ(first.solver.ParticleContacts()[i].distance,
                   second.solver.ParticleContacts()[i].distance);
     }
+}
+
+// A processor that works four lanes at a time steps the ropes exactly as one that works eight.
+TEST(SolverDeterminism, EveryLaneWidthGivesTheSameBits) {
+    engine::rope::simd::AllowWideLanes(false);
+    Board narrow;
+    narrow.Advance(120);
+    engine::rope::simd::AllowWideLanes(true);
+    Board widest;
+    widest.Advance(120);
+    const State a = Read(narrow.solver, {narrow.lower, narrow.upper});
+    const State b = Read(widest.solver, {widest.lower, widest.upper});
+    EXPECT_TRUE(BitIdentical(a.positions, b.positions));
+    EXPECT_TRUE(BitIdentical(a.velocities, b.velocities));
 }
 
 TEST(SolverDeterminism, AStateWrittenBackReplaysBitForBit) {
