@@ -244,17 +244,21 @@ private:
     // Whether the lanes as last laid out fit this step's chain: the same slots, masses and substep.
     bool LanesFitChain() const;
     void LayOutLanes();
-    // Copies the chained particles' state into the lanes (positions, previous positions,
-    // velocities, radii, candidate origins and stray limits) and finds the pins' lanes; and the
-    // state back out of them.
-    void LoadLanes();
-    void StoreLanes();
+    // Copies the chained particles' state into the lanes (positions, velocities, radii,
+    // candidate origins and stray limits) and finds the pins' lanes; and the state back out of
+    // them. Previous positions are copied only in the middle of a step: the first substep
+    // starts them afresh, and between steps nothing reads them.
+    enum class LaneCopy { StepEnds, MidStep };
+    void LoadLanes(LaneCopy copy);
+    void StoreLanes(LaneCopy copy);
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     // New candidates for the particles listed in strays_ (all of them found again when there
     // are many).
     void FindStrayCandidates(float horizon);
-    void SetMargin(int particle, float horizon);
+    // How far gravity pulls a resting particle within `horizon`.
+    float FallWithin(float horizon) const;
+    void SetMargin(int particle, float horizon, float fall);
     void AddPairIfNear(int a, int b);
     void AddObstaclePairsFor(int particle);
     void PrepareObstacles(int substeps);

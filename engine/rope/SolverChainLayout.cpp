@@ -144,7 +144,7 @@ void Solver::LayOutLanes() {
     }
 }
 
-void Solver::LoadLanes() {
+void Solver::LoadLanes(LaneCopy copy) {
     if (chain_.empty())
         return;
     ChainLanes& l = lanes_;
@@ -160,10 +160,12 @@ void Solver::LoadLanes() {
         l.velocityY[lane] = s.velocity.y;
         l.velocityZ[lane] = s.velocity.z;
         l.radius[lane] = s.radius;
-        const glm::vec3& previous = previous_[size_t(p)];
-        l.previousX[lane] = previous.x;
-        l.previousY[lane] = previous.y;
-        l.previousZ[lane] = previous.z;
+        if (copy == LaneCopy::MidStep) {
+            const glm::vec3& previous = previous_[size_t(p)];
+            l.previousX[lane] = previous.x;
+            l.previousY[lane] = previous.y;
+            l.previousZ[lane] = previous.z;
+        }
         const glm::vec3& origin = candidateOrigin_[size_t(p)];
         l.originX[lane] = origin.x;
         l.originY[lane] = origin.y;
@@ -173,7 +175,7 @@ void Solver::LoadLanes() {
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
 }
 
-void Solver::StoreLanes() {
+void Solver::StoreLanes(LaneCopy copy) {
     if (chain_.empty())
         return;
     const ChainLanes& l = lanes_;
@@ -184,7 +186,8 @@ void Solver::StoreLanes() {
         ParticleState& s = particles_[size_t(p)];
         s.position = {l.x[lane], l.y[lane], l.z[lane]};
         s.velocity = {l.velocityX[lane], l.velocityY[lane], l.velocityZ[lane]};
-        previous_[size_t(p)] = {l.previousX[lane], l.previousY[lane], l.previousZ[lane]};
+        if (copy == LaneCopy::MidStep)
+            previous_[size_t(p)] = {l.previousX[lane], l.previousY[lane], l.previousZ[lane]};
     }
 }
 

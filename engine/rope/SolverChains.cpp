@@ -114,8 +114,9 @@ void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
 }  // namespace
 
 // Runs are named by the groups their particles are in; a run reaching past group 5 continues in
-// group 0 one lane on (start + 1), and stops kLaneWidth lanes short, in the padding, so as not to
-// run off the end.
+// group 0 one lane on (start + 1). Its last lanes there are the first lanes of the next group,
+// read and written back unchanged: their constraints start in the padding at the end of group 5
+// (or 4), which holds none. No run reads past the end of the last group.
 void ProjectStretch(ChainLanes& lanes, float h) {
     const float inverseHSq = 1.0f / (h * h);
     const int n = lanes.count;
@@ -127,7 +128,7 @@ void ProjectStretch(ChainLanes& lanes, float h) {
         // Odd ones: (1, 2), (3, 4), (5, 6).
         StretchRun<F>(lanes, n, 2 * n, n, inverseHSq);
         StretchRun<F>(lanes, 3 * n, 4 * n, n, inverseHSq);
-        StretchRun<F>(lanes, 5 * n, 1, n - kLaneWidth, inverseHSq);
+        StretchRun<F>(lanes, 5 * n, 1, n, inverseHSq);
     });
 }
 
@@ -140,10 +141,10 @@ void ProjectBending(ChainLanes& lanes, float h) {
         BendRun<F>(lanes, 3 * n, 4 * n, 5 * n, n, inverseHSq);
         // At 3i + 1: (1, 2, 3), (4, 5, 6).
         BendRun<F>(lanes, n, 2 * n, 3 * n, n, inverseHSq);
-        BendRun<F>(lanes, 4 * n, 5 * n, 1, n - kLaneWidth, inverseHSq);
+        BendRun<F>(lanes, 4 * n, 5 * n, 1, n, inverseHSq);
         // At 3i + 2: (2, 3, 4), (5, 6, 7).
         BendRun<F>(lanes, 2 * n, 3 * n, 4 * n, n, inverseHSq);
-        BendRun<F>(lanes, 5 * n, 1, n + 1, n - kLaneWidth, inverseHSq);
+        BendRun<F>(lanes, 5 * n, 1, n + 1, n, inverseHSq);
     });
 }
 

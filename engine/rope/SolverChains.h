@@ -26,19 +26,18 @@ namespace engine::rope {
 // Each rope starts at a multiple of this slot, so that its first stretch and its first bending
 // constraint fall in colour 0.
 constexpr int kChainGroups = 6;
-// Lanes are worked on up to this many at a time: every group's lane count is a multiple of it,
-// with at least this many lanes of padding at its end.
+// Lanes are worked on up to this many at a time: every group's lane count is a multiple of it.
 constexpr int kLaneWidth = 8;
 
-// Lanes per group for a chain of `slots` slots.
+// Lanes per group for a chain of `slots` slots: at least one lane of padding at the end of every
+// group, so that the last slot of every group has no constraint.
 inline int LanesPerGroup(int slots) {
     const int used = (slots + kChainGroups - 1) / kChainGroups;
-    return (used + kLaneWidth + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
+    return (used + 1 + kLaneWidth - 1) / kLaneWidth * kLaneWidth;
 }
 
 struct ChainLanes {
-    // Lanes per group (LanesPerGroup): the padding at the end of every group keeps a colour
-    // reading one lane ahead from reaching into the next group.
+    // Lanes per group (LanesPerGroup).
     int count = 0;
     std::vector<int> particle;  // solver index by lane; -1 for padding
     std::vector<float> x, y, z, invMass;

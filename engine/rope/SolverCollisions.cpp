@@ -64,11 +64,14 @@ bool Solver::Slips(const ParticleInfo& info) const {
     return fromStart < rope.endSlip[0] || fromEnd < rope.endSlip[1];
 }
 
-void Solver::SetMargin(int p, float horizon) {
+float Solver::FallWithin(float horizon) const {
+    return glm::length(settings_.gravity) * horizon * horizon;
+}
+
+void Solver::SetMargin(int p, float horizon, float fall) {
     // How far the particle may travel in the time left of this step: its speed (a pinned end:
     // what is left of its path to the target), gravity's pull and a margin.
     const ParticleState& s = particles_[size_t(p)];
-    const float fall = glm::length(settings_.gravity) * horizon * horizon;
     margin_[size_t(p)] = glm::length(s.velocity) * horizon + fall + settings_.collisionMargin;
     candidateOrigin_[size_t(p)] = s.position;
 }
@@ -114,8 +117,9 @@ void Solver::FindCandidates(float horizon) {
     if (settings_.particleCollisions)
         ClassifyForContacts();
     maxRadius_ = 0.0f;
+    const float fall = FallWithin(horizon);
     for (int p : simplices_) {
-        SetMargin(p, horizon);
+        SetMargin(p, horizon, fall);
         maxRadius_ = std::max(maxRadius_, particles_[size_t(p)].radius);
     }
     for (const Pin& pin : pins_) {
@@ -127,7 +131,6 @@ void Solver::FindCandidates(float horizon) {
     // rope, ropes pushed by it or falling) search a wider box of cells for slow partners, and
     // meet each other in a second hash with cells sized for them. Sizing every cell for the
     // fastest particle would put dozens of particles in each cell and multiply everyone's work.
-    const float fall = glm::length(settings_.gravity) * horizon * horizon;
     const float slowReach =
         maxRadius_ + std::max(fall + settings_.collisionMargin, kSlowMarginInRadii * maxRadius_);
     maxReach_ = slowReach;
@@ -230,7 +233,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // particle order, and the state copied back in, with any rope the search woke.
     if (chain_.empty() || !AnyStray(lanes_))
         return;
-    StoreLanes();
+    StoreLanes(LaneCopy::MidStep);
     strays_.clear();
     for (int p : activeParticles_) {
         const glm::vec3 moved = particles_[size_t(p)].position - candidateOrigin_[size_t(p)];
@@ -239,7 +242,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
             strays_.push_back(p);
     }
     FindStrayCandidates(horizon);
-    LoadLanes();
+    LoadLanes(LaneCopy::MidStep);
 }
 
 void Solver::FindStrayCandidates(float horizon) {
@@ -250,8 +253,9 @@ void Solver::FindStrayCandidates(float horizon) {
         WakeTouchedRopes(false);
         return;
     }
+    const float fall = FallWithin(horizon);
     for (int p : strays_) {
-        SetMargin(p, horizon);
+        SetMargin(p, horizon, fall);
         isStray_[size_t(p)] = true;
     }
     // A stray's old candidates were found from where it was; it gets all new ones.

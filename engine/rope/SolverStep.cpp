@@ -37,7 +37,7 @@ void Solver::Step(float dt) {
     FindCandidates(dt);
     UnchainRopes();
     WakeTouchedRopes(true);
-    LoadLanes();
+    LoadLanes(LaneCopy::StepEnds);
     for (int s = 0; s < substeps; ++s) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
@@ -54,7 +54,7 @@ void Solver::Step(float dt) {
     }
     if (!chain_.empty())
         VelocitiesFromMotion(lanes_, 1.0f / h);
-    StoreLanes();
+    StoreLanes(LaneCopy::StepEnds);
     PutSlowRopesToRest(dt);
     ReportContacts();
     for (ObstacleData& obstacle : obstacles_) {

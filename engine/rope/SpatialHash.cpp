@@ -28,29 +28,36 @@ void SpatialHash::Build(std::span<const int> items, std::span<const ParticleStat
     start_.assign(buckets + 1, 0);
     itemBucket_.resize(items.size());
     itemCell_.resize(particles.size());
-    lowest_ = glm::ivec2(std::numeric_limits<int>::max());
-    highest_ = glm::ivec2(std::numeric_limits<int>::min());
+    // Bounds in locals: kept in members, every store into the arrays would make the compiler
+    // reload them.
+    glm::ivec2 lowest(std::numeric_limits<int>::max());
+    glm::ivec2 highest(std::numeric_limits<int>::min());
     for (size_t i = 0; i < items.size(); ++i) {
         const glm::ivec2 cell = CellOf(particles[size_t(items[i])].position);
         itemCell_[size_t(items[i])] = cell;
-        lowest_ = glm::min(lowest_, cell);
-        highest_ = glm::max(highest_, cell);
+        lowest = glm::min(lowest, cell);
+        highest = glm::max(highest, cell);
         itemBucket_[i] = Bucket(cell);
-        ++start_[itemBucket_[i] + 1];
+        ++start_[itemBucket_[i]];
     }
-    for (uint32_t b = 0; b < buckets; ++b) start_[b + 1] += start_[b];
+    lowest_ = lowest;
+    highest_ = highest;
+    // Each bucket's end: the counts summed up to and including it.
+    uint32_t running = 0;
+    for (uint32_t b = 0; b < buckets; ++b) {
+        running += start_[b];
+        start_[b] = running;
+    }
+    start_[buckets] = running;
     entries_.resize(items.size());
     cells_.resize(items.size());
-    // Fill each bucket from its start, advancing `start_` as we go: it then holds each bucket's
-    // end, which is the next bucket's start, so shifting it by one restores the starts without a
-    // second offset array.
-    for (size_t i = 0; i < items.size(); ++i) {
-        const uint32_t slot = start_[itemBucket_[i]]++;
+    // Fill each bucket from its end, taking the items last to first so that they keep their
+    // order: `start_` is then left holding each bucket's start.
+    for (size_t i = items.size(); i-- > 0;) {
+        const uint32_t slot = --start_[itemBucket_[i]];
         entries_[slot] = items[i];
         cells_[slot] = itemCell_[size_t(items[i])];
     }
-    for (uint32_t b = buckets; b > 0; --b) start_[b] = start_[b - 1];
-    start_[0] = 0;
 }
 
 }  // namespace engine::rope
