@@ -228,7 +228,7 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
     //
-    // Strays are rare: the lanes are checked four at a time, and only when one has strayed is
+    // Strays are rare: the lanes are checked several at a time, and only when one has strayed is
     // the state copied out for the search (which reads it by solver index), the strays listed in
     // particle order, and the state copied back in, with any rope the search woke.
     if (chain_.empty() || !AnyStray(lanes_))
