@@ -50,7 +50,29 @@ ObstacleDistance::ObstacleDistance(const ObstacleShape& shape) {
     std::visit(Visitor{*this}, shape);
 }
 
+SignedDistance ObstacleDistance::CylinderDistance(const Cylinder& c, const glm::vec3& p) {
+    const glm::vec3& u = c.axis;
+    const glm::vec3 v = p - c.center;
+    const float along = glm::dot(v, u);
+    const glm::vec3 radial = v - along * u;
+    const float rho = glm::length(radial);
+    const glm::vec3 out = rho > kTiny ? radial / rho : AnyPerpendicular(u);
+    const glm::vec3 capNormal = along >= 0.0f ? u : -u;
+    const float side = rho - c.radius;
+    const float cap = std::abs(along) - c.halfHeight;
+    if (side > 0.0f && cap > 0.0f) {
+        const float distance = std::sqrt(side * side + cap * cap);
+        return {distance, (out * side + capNormal * cap) / distance};
+    }
+    if (side > cap)
+        return {side, out};
+    return {cap, capNormal};
+}
+
 SignedDistance ObstacleDistance::operator()(const glm::vec3& p) const {
+    // Bolts are cylinders: they skip the visit.
+    if (const Cylinder* cylinder = std::get_if<Cylinder>(&shape_))
+        return CylinderDistance(*cylinder, p);
     struct Visitor {
         const glm::vec3& p;
         SignedDistance operator()(const physics::Sphere& s) const {
@@ -60,24 +82,7 @@ SignedDistance ObstacleDistance::operator()(const glm::vec3& p) const {
             const float t = physics::ClosestOnSegment(p, c.a, c.b);
             return FromPoint(p, c.a + (c.b - c.a) * t, c.radius);
         }
-        SignedDistance operator()(const Cylinder& c) const {
-            const glm::vec3& u = c.axis;
-            const glm::vec3 v = p - c.center;
-            const float along = glm::dot(v, u);
-            const glm::vec3 radial = v - along * u;
-            const float rho = glm::length(radial);
-            const glm::vec3 out = rho > kTiny ? radial / rho : AnyPerpendicular(u);
-            const glm::vec3 capNormal = along >= 0.0f ? u : -u;
-            const float side = rho - c.radius;
-            const float cap = std::abs(along) - c.halfHeight;
-            if (side > 0.0f && cap > 0.0f) {
-                const float distance = std::sqrt(side * side + cap * cap);
-                return {distance, (out * side + capNormal * cap) / distance};
-            }
-            if (side > cap)
-                return {side, out};
-            return {cap, capNormal};
-        }
+        SignedDistance operator()(const Cylinder& c) const { return CylinderDistance(c, p); }
         SignedDistance operator()(const Box& prepared) const {
             const physics::Box& b = prepared.box;
             const glm::vec3 local = prepared.toLocal * (p - b.center);

@@ -39,6 +39,8 @@ private:
         physics::Box box;
         glm::mat3 toLocal;  // the axes transposed
     };
+    static SignedDistance CylinderDistance(const Cylinder& c, const glm::vec3& p);
+
     std::variant<physics::Sphere, physics::Capsule, Cylinder, Box> shape_;
 };
 

@@ -241,13 +241,15 @@ private:
     void ChainAwakeRopes();
     // Empties the chain, at the start of a step.
     void UnchainRopes();
-    // Whether the lanes as last laid out fit this step's chain: the same slots, masses and substep.
+    // Whether the lanes as last laid out fit this step's chain: the same slots and substep.
     bool LanesFitChain() const;
     void LayOutLanes();
+    // The lanes' masses and the constraints' denominators, from the particles' masses.
+    void SetLaneMasses();
     // Copies the chained particles' state into the lanes (positions, velocities, radii,
-    // candidate origins and stray limits) and finds the pins' lanes; and the state back out of
-    // them. Previous positions are copied only in the middle of a step: the first substep
-    // starts them afresh, and between steps nothing reads them.
+    // candidate origins and stray limits; masses when they changed) and finds the pins' lanes;
+    // and the state back out of them. Previous positions are copied only in the middle of a step:
+    // the first substep starts them afresh, and between steps nothing reads them.
     enum class LaneCopy { StepEnds, MidStep };
     void LoadLanes(LaneCopy copy);
     void StoreLanes(LaneCopy copy);
@@ -341,8 +343,9 @@ private:
     SolverSettings lastSettings_;
     std::vector<int> activeParticles_;
     // The awake ropes' constraints: slots in the order the ropes were chained, and the lanes
-    // over them. The lanes are laid out again only when the chain, a mass or the substep's
-    // length differs from the last layout's: most steps chain the same ropes as the one before.
+    // over them. The lanes are laid out again only when the chain or the substep's length differs
+    // from the last layout's (most steps chain the same ropes as the one before), and take new
+    // masses when a particle's changed.
     std::vector<ChainSlot> chain_;
     ChainLanes lanes_;
     std::vector<ChainSlot> lanesChain_;  // the chain the lanes were last laid out for

@@ -51,14 +51,9 @@ void Solver::ChainAwakeRopes() {
 }
 
 bool Solver::LanesFitChain() const {
-    if (chain_ != lanesChain_ || substep_ != lanesSubstep_ || laneOf_.size() != particles_.size())
-        return false;
-    for (size_t lane = 0; lane < lanes_.particle.size(); ++lane) {
-        const int p = lanes_.particle[lane];
-        if (p >= 0 && particles_[size_t(p)].invMass != lanes_.invMass[lane])
-            return false;
-    }
-    return true;
+    // Masses are checked as the particles are copied in (LoadLanes).
+    return chain_ == lanesChain_ && substep_ == lanesSubstep_ &&
+           laneOf_.size() == particles_.size();
 }
 
 void Solver::LayOutLanes() {
@@ -104,12 +99,6 @@ void Solver::LayOutLanes() {
     lanesChain_ = chain_;
     lanesSubstep_ = substep_;
 
-    // Masses only change between steps (attach, release), so each denominator is computed when
-    // the rope is chained instead of once per substep.
-    const float inverseHSq = 1.0f / (substep_ * substep_);
-    auto w = [&](int slot) {
-        return particles_[size_t(chain_[size_t(slot)].particle)].invMass;
-    };
     for (int s = 0; s < slots; ++s) {
         const ChainSlot& slot = chain_[size_t(s)];
         if (slot.particle < 0)
@@ -117,21 +106,14 @@ void Solver::LayOutLanes() {
         const size_t lane = size_t(LaneOf(l, s));
         l.particle[lane] = slot.particle;
         laneOf_[size_t(slot.particle)] = int(lane);
-        l.invMass[lane] = w(s);
         if (slot.stretches) {
             l.stretchRest[lane] = slot.stretchRest;
             l.stretchCompliance[lane] = slot.stretchCompliance;
-            l.stretchInverseDenominator[lane] =
-                InverseDenominator(w(s) + w(s + 1), slot.stretchCompliance * inverseHSq);
         }
-        if (slot.bends) {
-            // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
-            const float sum = (w(s) + 4.0f * w(s + 1) + w(s + 2)) * (1.0f / 9.0f);
+        if (slot.bends)
             l.bendCompliance[lane] = slot.bendCompliance;
-            l.bendInverseDenominator[lane] =
-                InverseDenominator(sum, slot.bendCompliance * inverseHSq);
-        }
     }
+    SetLaneMasses();
     // Ropes woken during a step keep the multipliers of the ropes chained before them: slots
     // are only appended, so slot s of the old layout is slot s now.
     for (size_t oldLane = 0; oldLane < old.particle.size(); ++oldLane) {
@@ -144,15 +126,44 @@ void Solver::LayOutLanes() {
     }
 }
 
+void Solver::SetLaneMasses() {
+    // Masses only change between steps (attach, release), so each denominator is computed when
+    // the masses are copied in instead of once per substep.
+    ChainLanes& l = lanes_;
+    const float inverseHSq = 1.0f / (substep_ * substep_);
+    auto w = [&](int slot) {
+        return particles_[size_t(chain_[size_t(slot)].particle)].invMass;
+    };
+    for (int s = 0; s < int(chain_.size()); ++s) {
+        const ChainSlot& slot = chain_[size_t(s)];
+        if (slot.particle < 0)
+            continue;
+        const size_t lane = size_t(LaneOf(l, s));
+        l.invMass[lane] = w(s);
+        if (slot.stretches) {
+            l.stretchInverseDenominator[lane] =
+                InverseDenominator(w(s) + w(s + 1), slot.stretchCompliance * inverseHSq);
+        }
+        if (slot.bends) {
+            // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
+            const float sum = (w(s) + 4.0f * w(s + 1) + w(s + 2)) * (1.0f / 9.0f);
+            l.bendInverseDenominator[lane] =
+                InverseDenominator(sum, slot.bendCompliance * inverseHSq);
+        }
+    }
+}
+
 void Solver::LoadLanes(LaneCopy copy) {
     if (chain_.empty())
         return;
     ChainLanes& l = lanes_;
+    bool massesChanged = false;
     for (size_t lane = 0; lane < l.particle.size(); ++lane) {
         const int p = l.particle[lane];
         if (p < 0)
             continue;
         const ParticleState& s = particles_[size_t(p)];
+        massesChanged |= s.invMass != l.invMass[lane];
         l.x[lane] = s.position.x;
         l.y[lane] = s.position.y;
         l.z[lane] = s.position.z;
@@ -172,6 +183,8 @@ void Solver::LoadLanes(LaneCopy copy) {
         l.originZ[lane] = origin.z;
         l.strayLimit[lane] = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
     }
+    if (massesChanged)
+        SetLaneMasses();
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
 }
 
