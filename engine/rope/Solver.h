@@ -39,7 +39,7 @@
 // Data layout: between steps a particle's state is its ParticleState (32 bytes, by solver index);
 // during the substeps the awake particles' state lives in lanes, in rope order, x, y and z apart
 // (SolverChains.h), copied in once the candidates are found and out after the substeps, and
-// every pass over all particles works on four lanes at a time. Each particle's rope, its place
+// every pass over all particles works on several lanes at a time (Simd.h). Each particle's rope, its place
 // along it and its free mass live apart, and ropes (bookkeeping) own lists of solver indices.
 // Solver indices are stable for a particle's life; a freed index is reused only from the next step
 // on, so the contact list of a step never names a particle that has been recycled since.
@@ -345,7 +345,8 @@ private:
     // The awake ropes' constraints: slots in the order the ropes were chained, and the lanes
     // over them. The lanes are laid out again only when the chain or the substep's length differs
     // from the last layout's (most steps chain the same ropes as the one before), and take new
-    // masses when a particle's changed.
+    // masses when a particle's changed. While the chain is empty (every rope asleep) they keep
+    // that layout but stand for no one, and every lane pass is skipped.
     std::vector<ChainSlot> chain_;
     ChainLanes lanes_;
     std::vector<ChainSlot> lanesChain_;  // the chain the lanes were last laid out for

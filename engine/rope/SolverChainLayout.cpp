@@ -1,6 +1,5 @@
 // The rope solver's chain of awake ropes: which slots the ropes take, the lanes the substeps
 // work on, and the copies of the particles' state in and out of the lanes.
-#include <algorithm>
 #include <limits>
 
 #include "engine/rope/Solver.h"
