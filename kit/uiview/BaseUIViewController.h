@@ -10,8 +10,10 @@
 // A view reacts to its buttons and to events only while it is shown.
 
 #include <any>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -74,6 +76,17 @@ protected:
 
 private:
     bool shown_ = false;
+};
+
+// Registers a view controller under `name`: its one field is the link to its references
+// component, "_ViewRefs".
+template <class View>
+struct ViewRegistration : engine::ComponentRegistration<View> {
+    explicit ViewRegistration(std::string name)
+        : engine::ComponentRegistration<View>(
+              std::move(name), [](View& view, const engine::FieldReader& fields) {
+                  fields.Link("_ViewRefs", view._ViewRefs);
+              }) {}
 };
 
 }  // namespace VeskKit::UIView

@@ -149,10 +149,7 @@ UICameraModel UIViewController::GetUICamera() {
 
 namespace {
 
-const engine::ComponentRegistration<UIViewController> registration(
-    "UIViewController", [](UIViewController& controller, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", controller._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<UIViewController> registration("UIViewController");
 
 const engine::ComponentRegistration<UIViewRefs> refsRegistration(
     "UIViewRefs", [](UIViewRefs& refs, const engine::FieldReader& fields) {

@@ -217,10 +217,7 @@ void GameplayHudView::AvailableLevels(int count) {
 
 namespace {
 
-const engine::ComponentRegistration<GameplayHudView> registration(
-    "GameplayHudView", [](GameplayHudView& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<GameplayHudView> registration("GameplayHudView");
 
 const engine::ComponentRegistration<GameplayHudViewRefs> refsRegistration(
     "GameplayHudViewRefs", [](GameplayHudViewRefs& refs, const engine::FieldReader& fields) {

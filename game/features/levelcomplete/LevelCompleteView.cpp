@@ -197,10 +197,7 @@ void LevelCompleteView::AnimateCoins(engine::ui::Button& spawnPoint, int amount,
 
 namespace {
 
-const engine::ComponentRegistration<LevelCompleteView> registration(
-    "LevelCompleteView", [](LevelCompleteView& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<LevelCompleteView> registration("LevelCompleteView");
 
 const engine::ComponentRegistration<LevelCompleteViewRefs> refsRegistration(
     "LevelCompleteViewRefs", [](LevelCompleteViewRefs& refs, const engine::FieldReader& fields) {

@@ -96,10 +96,7 @@ void LevelFailView::ReloadBossLevel() {
 
 namespace {
 
-const engine::ComponentRegistration<LevelFailView> registration(
-    "LevelFailView", [](LevelFailView& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<LevelFailView> registration("LevelFailView");
 
 const engine::ComponentRegistration<LevelFailRefs> refsRegistration(
     "LevelFailRefs", [](LevelFailRefs& refs, const engine::FieldReader& fields) {

@@ -4,10 +4,7 @@
 
 namespace {
 
-const engine::ComponentRegistration<Loading> registration(
-    "Loading", [](Loading& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<Loading> registration("Loading");
 
 const engine::ComponentRegistration<LoadingRefs> refsRegistration("LoadingRefs");
 

@@ -129,10 +129,7 @@ void GameMenuView::OnUpdateCurrency(Currency currency) {
 
 namespace {
 
-const engine::ComponentRegistration<GameMenuView> registration(
-    "GameMenuView", [](GameMenuView& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<GameMenuView> registration("GameMenuView");
 
 const engine::ComponentRegistration<GameMenuViewRefs> refsRegistration(
     "GameMenuViewRefs", [](GameMenuViewRefs& refs, const engine::FieldReader& fields) {

@@ -44,10 +44,7 @@ void MainMenuView::SettingsButtonClicked() {
 
 namespace {
 
-const engine::ComponentRegistration<MainMenuView> registration(
-    "MainMenuView", [](MainMenuView& view, const engine::FieldReader& fields) {
-        fields.Link("_ViewRefs", view._ViewRefs);
-    });
+const VeskKit::UIView::ViewRegistration<MainMenuView> registration("MainMenuView");
 
 const engine::ComponentRegistration<MainMenuViewRefs> refsRegistration(
     "MainMenuViewRefs", [](MainMenuViewRefs& refs, const engine::FieldReader& fields) {
