@@ -83,10 +83,10 @@ private:
 template <class View>
 struct ViewRegistration : engine::ComponentRegistration<View> {
     explicit ViewRegistration(std::string name)
-        : engine::ComponentRegistration<View>(
-              std::move(name), [](View& view, const engine::FieldReader& fields) {
-                  fields.Link("_ViewRefs", view._ViewRefs);
-              }) {}
+        : engine::ComponentRegistration<View>(std::move(name),
+                                              [](View& view, const engine::FieldReader& fields) {
+                                                  fields.Link("_ViewRefs", view._ViewRefs);
+                                              }) {}
 };
 
 }  // namespace VeskKit::UIView
