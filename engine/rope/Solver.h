@@ -11,11 +11,14 @@
 //                  speed (so a pin dragged at 12 units a second is not missed); a particle that
 //                  travels farther than its speed foretold (a rope struck by a dragged one)
 //                  gets its candidates found again, in every substep, for the rest of the step;
-//   3. substeps:   dt / substeps each: integrate (gravity, damping; pinned ends move along their
-//                  path to the attachment target), then project in order stretch, bending,
+//   3. substeps:   dt / substeps each, more when that would be longer than the longest substep
+//                  (SolverSettings::longestSubstep): integrate (gravity, damping; pinned ends move
+//                  along their path to the attachment target), then project in order stretch
+//                  (solved directly along each rope: SolveStretch in SolverChains.h), bending,
 //                  obstacles, board and particle contacts (contacts last, so that at the end of
 //                  every substep ropes are apart and one rope cannot be pulled through another),
-//                  then velocities from the positions' change;
+//                  then the XPBD velocity update (the integrated velocity plus the constraints'
+//                  correction over the substep);
 //   4. rest:       a rope that hardly moved over the step is put back where it started, still
 //                  (see SolverSettings::sleepSpeed);
 //   5. report:     candidate pairs closer than the report distance become the step's contacts.
@@ -246,6 +249,8 @@ private:
     void LayOutLanes();
     // The lanes' masses and the constraints' denominators, from the particles' masses.
     void SetLaneMasses();
+    // The stretch bundles' masses, from the lanes'.
+    void SetBundleMasses();
     // Copies the chained particles' state into the lanes (positions, velocities, radii,
     // candidate origins and stray limits; masses when they changed) and finds the pins' lanes;
     // and the state back out of them. Previous positions are copied only in the middle of a step:
@@ -348,7 +353,14 @@ private:
     // masses when a particle's changed. While the chain is empty (every rope asleep) they keep
     // that layout but stand for no one, and every lane pass is skipped.
     std::vector<ChainSlot> chain_;
+    // The chained ropes' first slots and particle counts, in chain order.
+    struct ChainedRope {
+        int start;
+        int count;
+    };
+    std::vector<ChainedRope> chainedRopes_;
     ChainLanes lanes_;
+    StretchBundles bundles_;  // the chained ropes' stretch constraints, for the direct solve
     std::vector<ChainSlot> lanesChain_;  // the chain the lanes were last laid out for
     float lanesSubstep_ = 0.0f;
     bool laidOutThisStep_ = false;

@@ -23,8 +23,7 @@
 
 namespace engine::rope {
 
-// Each rope starts at a multiple of this slot, so that its first stretch and its first bending
-// constraint fall in colour 0.
+// Each rope starts at a multiple of this slot, so that its first bending triple falls in colour 0.
 constexpr int kChainGroups = 6;
 // Lanes are worked on up to this many at a time: every group's lane count is a multiple of it.
 constexpr int kLaneWidth = 8;
@@ -48,10 +47,8 @@ struct ChainLanes {
     // Where its contact candidates were found, and how far it may get from there before they go
     // stale (infinite in padding).
     std::vector<float> originX, originY, originZ, strayLimit;
-    // The stretch constraint and the bending triple whose first particle is in the lane; the
-    // inverse denominator is 0 where there is none (padding, a rope's last particles, every
-    // particle pinned).
-    std::vector<float> stretchRest, stretchCompliance, stretchInverseDenominator, stretchLambda;
+    // The bending triple whose first particle is in the lane; the inverse denominator is 0 where
+    // there is none (padding, a rope's last two particles, every particle pinned).
     std::vector<float> bendCompliance, bendInverseDenominator, bendLambda;
 
     glm::vec3 Position(int lane) const {
@@ -72,15 +69,62 @@ inline int LaneOf(const ChainLanes& lanes, int slot) {
     return slot % kChainGroups * lanes.count + slot / kChainGroups;
 }
 
-// One substep's pass over every stretch constraint (two colours) or every bending triple (three
-// colours), for substeps of length h.
-void ProjectStretch(ChainLanes& lanes, float h);
+// One substep's pass over every bending triple (three colours), for substeps of length h.
 void ProjectBending(ChainLanes& lanes, float h);
+
+// The stretch constraints of the chained ropes, solved directly along each rope.
+//
+// A rope's stretch constraints C_k = |x_{k+1} - x_k| - rest form a chain: each shares a particle
+// with its two neighbours only, so the linearised system of one XPBD iteration,
+//     (J W J^T + alpha / h^2) dlambda = -C - alpha / h^2 lambda,
+// is tridiagonal (diagonal w_k + w_{k+1} + alpha / h^2, off-diagonal -w_{k+1} n_k . n_{k+1}) and
+// is solved exactly, in one forward elimination and one back substitution along the rope (the
+// Thomas algorithm; the matrix is symmetric positive definite, so it needs no pivoting). One
+// iteration then meets every stretch constraint to first order at once, however long the rope:
+// what is left is second order in the substep's motion.
+//
+// Why: Gauss-Seidel, one constraint at a time, moves a correction one segment along the rope per
+// pass, so a rope of N segments hung from its ends keeps a stretch of about
+// 0.44 g h^2 N^2 / (L iterations): 7 per mille at 40 particles, 15 at 80, sagging 2-5% deeper
+// than the catenary. Rejected: more stretch iterations (the error falls only as 1 / iterations,
+// and would need about 4 for 40 particles and 15 for 80, each costing as much as the whole pass);
+// long-range attachments (tethers from each particle to its pins: they hold only ropes hanging
+// nearly straight from a pin, and a rope lying slack between two pins never reaches them); and a
+// direct solve of the whole rope with bending (a banded system of five diagonals per axis, for a
+// soft constraint that Gauss-Seidel already meets well).
+//
+// Ropes are solved kStretchBundle at a time, one rope per lane: bundle b holds the chained ropes
+// b * kStretchBundle onwards, row r the r-th particle of each (and the constraint from it to the
+// next), padded past a rope's end with rows that hold no constraint. Every lane does the same
+// float operations in the same order as solving its rope alone.
+constexpr int kStretchBundle = kLaneWidth;
+
+struct StretchBundles {
+    // Bundle b's rows are rows [first[b], first[b + 1]); a row is kStretchBundle entries.
+    std::vector<int> first;
+    std::vector<int> lane;         // the particle's lane in ChainLanes; -1 past its rope's end
+    std::vector<float> invMass;    // the particle's
+    std::vector<float> rest;       // the constraint from this row's particle to the next row's
+    std::vector<float> compliance;
+    std::vector<float> exists;     // 1 where that constraint exists, 0 otherwise
+    std::vector<float> lambda;
+    // Scratch for the solve: positions, the constraints' directions, the elimination's
+    // sub-diagonal, inverse pivots and right-hand sides.
+    std::vector<float> x, y, z, nx, ny, nz, sub, inversePivot, rhs;
+
+    int Bundles() const { return int(first.size()) - 1; }
+    // Sizes every row array for `rows` rows, all zero (lanes -1).
+    void Resize(int rows);
+};
+
+// One iteration of the direct stretch solve, over every bundle, for substeps of length h.
+void SolveStretch(ChainLanes& lanes, StretchBundles& bundles, float h);
 
 // Moves every particle that is not pinned by its velocity over a substep of length h, after
 // gravity (its velocity change over the substep) and damping (the share of velocity kept). After
-// the first substep the velocity is taken from the last substep's motion (the XPBD velocity
-// update, folded into this pass). Every particle's previous position becomes its current one.
+// the first substep the velocity is first brought up to date with what the last substep's
+// constraints did (VelocitiesAfterSubstep, folded into this pass). Every particle's previous
+// position becomes its current one.
 void Integrate(ChainLanes& lanes, const glm::vec3& gravityStep, float keep, float h,
                bool velocitiesFromMotion);
 
@@ -93,8 +137,10 @@ struct BoardContact {
 };
 void ApplyBoard(ChainLanes& lanes, const BoardContact& board);
 
-// Velocities from the motion of the substep of length 1 / inverseH that just ended.
-void VelocitiesFromMotion(ChainLanes& lanes, float inverseH);
+// The XPBD velocity update after the substep of length h that just ended: the velocity the
+// particle was integrated with plus its constraints' correction over h (pinned particles: their
+// motion over h).
+void VelocitiesAfterSubstep(ChainLanes& lanes, float h);
 
 // True when some particle is farther from where its candidates were found than its stray limit.
 bool AnyStray(const ChainLanes& lanes);

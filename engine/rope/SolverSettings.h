@@ -11,6 +11,20 @@ struct SolverSettings {
     // per substep are allowed but buy less accuracy than the same work spent on substeps).
     int substeps = 8;
     int iterations = 1;
+    // No substep is longer than this (seconds): a longer step (a dropped frame, a coarser fixed
+    // step) is split into more substeps, up to the solver's limit of 64, and past that the step is
+    // clamped (the time beyond 64 substeps of this length is dropped, as the engine drops a
+    // backlog of fixed steps). The default is the game's own substep, its fixed step of 1/60 s
+    // over the 8 substeps above, so that at the game's rate nothing changes.
+    //
+    // Why bounded: the error of every iterative projection grows with the square of the substep
+    // (gravity moves a particle g h^2 a substep, and that is what the constraints must take back),
+    // so one frame of 1/30 s at 8 substeps quadruples the stretch, and 1/15 s made ropes of 200
+    // particles stretch their segments by half until the particles' spheres no longer overlapped.
+    // Rejected: a step clamped to 1/60 s always (time would run slow in every long frame, and pins
+    // dragged by a finger would lag it), and more iterations instead of substeps (they buy less
+    // accuracy for the same work, Macklin et al. 2019).
+    float longestSubstep = 1.0f / 480.0f;
     // Fraction of velocity lost per second, so that ropes come to rest instead of trembling.
     float damping = 1.0f;
     // A rope none of whose particles moved faster than this (units per second) over a step is
