@@ -19,8 +19,9 @@
 //                  every substep ropes are apart and one rope cannot be pulled through another),
 //                  then the XPBD velocity update (the integrated velocity plus the constraints'
 //                  correction over the substep);
-//   4. rest:       a rope that hardly moved over the step is put back where it started, still
-//                  (see SolverSettings::sleepSpeed);
+//   4. rest:       a rope at rest and in equilibrium (every particle slow, and its velocity hardly
+//                  changed over the step: its forces balance) is put back where it started, still
+//                  (see SolverSettings::sleepSpeed and sleepAcceleration);
 //   5. report:     candidate pairs closer than the report distance become the step's contacts.
 //
 // Sleep. A rope put to rest in two steps running, with nothing else touching it that moved
@@ -37,7 +38,7 @@
 // Stepping a sleeping rope instead would give the same state bit for bit, as long as its own
 // contacts are projected in the same order as in the steps it rested (a mid-step search of all
 // candidates, or a new largest radius, may reorder them; the difference is then float rounding
-// on a rope moving less than sleepSpeed).
+// on a rope at rest).
 //
 // Data layout: between steps a particle's state is its ParticleState (32 bytes, by solver index);
 // during the substeps the awake particles' state lives in lanes, in rope order, x, y and z apart
@@ -301,7 +302,8 @@ private:
     // Hot particle state, by solver index, and the positions at the start of the substep.
     std::vector<ParticleState> particles_;
     std::vector<glm::vec3> previous_;
-    std::vector<glm::vec3> stepStart_;  // the positions at the start of the step
+    std::vector<glm::vec3> stepStart_;          // the positions at the start of the step
+    std::vector<glm::vec3> lastMotion_;         // each particle's motion over the last step
     // Cold particle state.
     std::vector<ParticleInfo> info_;
     std::vector<float> margin_;  // how far the particle may travel before candidates go stale

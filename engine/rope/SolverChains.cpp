@@ -128,7 +128,7 @@ void StretchBundleRun(StretchBundles& s, int b, int j, float inverseHSq) {
         const F lengthSq = dx * dx + dy * dy + dz * dz;
         const F wa = Load<F>(w + i), wb = Load<F>(w + k);
         const F alpha = Load<F>(compliance + i) * inverseHSq;
-        const F diagonal = wa + wb + alpha;
+        const F diagonal = (wa + wb) * kStretchDamping + alpha;
         // Written as the negation of the skips, so that a NaN skips the constraint.
         const auto active = ~((Load<F>(exists + i) == 0.0f) | (lengthSq < kDegenerateLengthSq) |
                               (diagonal <= 0.0f));

@@ -99,6 +99,17 @@ void ProjectBending(ChainLanes& lanes, float h);
 // float operations in the same order as solving its rope alone.
 constexpr int kStretchBundle = kLaneWidth;
 
+// The direct stretch solve's step is damped (Levenberg-Marquardt): each constraint's own
+// diagonal w_k + w_{k+1} is taken this many times over, the right-hand side as it is. A rope that
+// is nearly straight and shorter than its rest length (a compressed rope, which buckles) makes
+// the system nearly singular: the undamped Newton step bows it out by the compression divided by
+// its curvature, far beyond any segment's length (a rope paid out by a dragged pin had segments
+// twice their length). Damped by 1%, that step is bounded by about 50 times the compression
+// instead, while the modes the rope meets by moving along itself are still met to within about 1%
+// a substep: a hanging rope of 40 particles keeps 0.15 per mille of stretch (undamped 0.0002,
+// Gauss-Seidel 7.4), 80 particles 0.3 per mille. Ten times the damping left ten times the stretch.
+constexpr float kStretchDamping = 1.01f;
+
 struct StretchBundles {
     // Bundle b's rows are rows [first[b], first[b + 1]); a row is kStretchBundle entries.
     std::vector<int> first;

@@ -27,21 +27,41 @@ void Solver::PutSlowRopesToRest(float dt) {
     // their neighbours would strain the constraints between them and start the trembling again.
     // Undoing the whole step (not just zeroing velocities) makes rest exact: the next step
     // starts from the same still state, repeats the same rounding and is undone again. A rope
-    // that is pushed or pulled moves faster than this within a step and wakes by itself.
+    // that is pushed or pulled, or whose own weight is not held, changes its velocity faster than
+    // this and wakes by itself (SolverSettings::sleepAcceleration).
+    //
+    // Both tests read positions, not velocities: a step's motion is rounded only as positions
+    // are (a few units in the last place of the coordinates), while velocities carry the rounding
+    // of every substep's correction divided by the substep's length, 64 times more at 64 substeps
+    // and growing with the height. Read from velocities, the balance test held nothing still
+    // enough at 32 substeps or 30 units up.
     rested_.assign(ropes_.size(), kMoved);
-    const float limit = settings_.sleepSpeed * dt;
-    if (limit > 0.0f) {
-        const float limitSq = limit * limit;
+    const float moveLimit = settings_.sleepSpeed * dt;
+    const float changeLimit = settings_.sleepAcceleration * dt * dt;
+    if (moveLimit > 0.0f && changeLimit > 0.0f) {
+        const float moveSq = moveLimit * moveLimit;
+        const float changeSq = changeLimit * changeLimit;
         for (size_t r = 0; r < ropes_.size(); ++r) {
             const RopeData& rope = ropes_[r];
             if (!rope.live || rope.asleep)
                 continue;
-            const bool still =
+            // Still: the step's motion over dt is below sleepSpeed. Balanced: the second
+            // difference of the positions (this step's motion less the last one's), a dt^2, is
+            // below sleepAcceleration dt^2. From rest it is a dt^2 / 2.
+            const bool atRest =
                 std::all_of(rope.particles.begin(), rope.particles.end(), [&](int p) {
+                    if (particles_[size_t(p)].invMass == 0.0f)
+                        return true;
                     const glm::vec3 moved = particles_[size_t(p)].position - stepStart_[size_t(p)];
-                    return glm::dot(moved, moved) < limitSq;
+                    const glm::vec3 change = moved - lastMotion_[size_t(p)];
+                    return glm::dot(moved, moved) < moveSq && glm::dot(change, change) < changeSq;
                 });
-            if (!still)
+            for (int p : rope.particles) {
+                lastMotion_[size_t(p)] = atRest ? glm::vec3(0.0f)
+                                                : particles_[size_t(p)].position -
+                                                      stepStart_[size_t(p)];
+            }
+            if (!atRest)
                 continue;
             rested_[r] = kRested;
             // Pinned ends stay at their targets, however close those were.

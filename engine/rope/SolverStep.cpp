@@ -43,7 +43,9 @@ void Solver::Step(float dt) {
     if (substeps == kMaxSubsteps && settings_.longestSubstep > 0.0f)
         h = std::min(h, settings_.longestSubstep);
 
-    for (size_t p = 0; p < particles_.size(); ++p) stepStart_[p] = particles_[p].position;
+    for (size_t p = 0; p < particles_.size(); ++p) {
+        stepStart_[p] = particles_[p].position;
+    }
     CollectPins();
     substep_ = h;
     PrepareObstacles(substeps);

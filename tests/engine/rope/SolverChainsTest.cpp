@@ -156,7 +156,7 @@ void SolveRopeAlone(ChainLanes& l, const Rope& rope, std::vector<float>& lambda)
         const glm::vec3 d = position(k + 1) - position(k);
         const float lengthSq = d.x * d.x + d.y * d.y + d.z * d.z;
         const float alpha = rope.stretchCompliance * inverseHSq;
-        const float diagonal = w(k) + w(k + 1) + alpha;
+        const float diagonal = (w(k) + w(k + 1)) * engine::rope::kStretchDamping + alpha;
         const bool active = !(lengthSq < 1e-14f || diagonal <= 0.0f);
         const float inverseLength = 1.0f / std::sqrt(lengthSq);
         const glm::vec3 u = active ? d * inverseLength : glm::vec3(0.0f);
@@ -275,7 +275,9 @@ TEST_P(SolverChainsWidths, SeveralAtATimeMatchOneAtATimeBitForBit) {
 }
 
 // A rope hung from both ends meets its stretch constraints in one direct solve, however long:
-// what is left after one iteration is second order in the motion it takes back.
+// what is left after one iteration is the share the solve's damping holds back (about 1%) of the
+// modes the rope meets by moving along itself, and a larger share of the few it meets only by
+// bending (Gauss-Seidel would leave most of the error at the pins, having moved it one segment).
 TEST(SolverChainsStretch, OneSolveMeetsEveryConstraintOfALongRope) {
     const int n = 200;
     const float rest = 0.01f;
@@ -305,7 +307,7 @@ TEST(SolverChainsStretch, OneSolveMeetsEveryConstraintOfALongRope) {
     StretchBundles bundles = Bundle({rope}, lanes);
     engine::rope::SolveStretch(lanes, bundles, kH);
     EXPECT_GT(before, 1e-4f * rest);
-    EXPECT_LT(worst(), 1e-2f * before) << "before " << before;
+    EXPECT_LT(worst(), 0.2f * before) << "before " << before;
 }
 
 INSTANTIATE_TEST_SUITE_P(LaneWidths, SolverChainsWidths, testing::Bool(),

@@ -122,7 +122,8 @@ TEST(SolverRope, AHangingRopeSettlesAtItsRestLengthAndStaysStill) {
     Solver solver(InTheAir());
     const RopeId rope = solver.CreateRope(SlackRope({-1.5f, 3, 0}, {1.5f, 3, 0}, 4.1f, {0, 1, 0}));
     ASSERT_FALSE(rope.IsNull());
-    StepFor(solver, 10.0f);
+    // Sleep holds it only once it hangs in equilibrium, its swing damped out.
+    StepFor(solver, 20.0f);
 
     EXPECT_NEAR(solver.CurrentLength(rope), solver.RestLength(rope),
                 0.01f * solver.RestLength(rope));
