@@ -3,11 +3,11 @@
 //
 // Ropes are chained one after another into slots, each rope starting at a multiple of
 // kChainGroups, with unused slots (padding) between them. Slot s sits at lane
-// (s % kChainGroups) * count + s / kChainGroups, x, y and z in separate arrays. Stretch colours
-// repeat every 2 particles along a rope and bending colours every 3, so with 6 groups every
-// colour is a few runs of constraints whose particles lie in consecutive lanes of fixed groups
-// (the even segments, for one, join group 0 to group 1, 2 to 3 and 4 to 5), and four
-// neighbouring constraints of a colour are neighbouring lanes.
+// (s % kChainGroups) * count + s / kChainGroups, x, y and z in separate arrays. Bending colours
+// repeat every 3 particles along a rope, so with 6 groups every colour is a few runs of
+// constraints whose particles lie in consecutive lanes of fixed groups, and four neighbouring
+// constraints of a colour are neighbouring lanes. (Stretch is solved along each rope instead:
+// SolveStretch below.)
 //
 // For the length of a step the lanes are where the awake particles' state lives: the solver
 // copies it in once the step's candidates are found and out once the substeps are done, and

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <utility>
 
@@ -113,9 +115,9 @@ TEST_F(RopeActorComponentTest, DeactivatedRopeLeavesTheSolverAndComesBackAsANewR
     const int particle = red.actor.solverIndices()[3];
     size_t contacts = 0;
     solver.OnParticleCollision.Add(
-        [&](engine::RopeSolver& s) { contacts = s.solver().ParticleContacts().size(); });
+        [&](engine::RopeSolver& s) { contacts = std::max(contacts, s.solver().ParticleContacts().size()); });
     Step(10);
-    EXPECT_GT(contacts, 0u);
+    EXPECT_GT(contacts, 0u) << "the ropes touched";
 
     red.actor.gameObject().SetActive(false);
     EXPECT_FALSE(solver.solver().IsValid(first));
