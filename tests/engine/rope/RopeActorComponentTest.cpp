@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <set>
 #include <utility>
 
@@ -115,9 +113,9 @@ TEST_F(RopeActorComponentTest, DeactivatedRopeLeavesTheSolverAndComesBackAsANewR
     const int particle = red.actor.solverIndices()[3];
     size_t contacts = 0;
     solver.OnParticleCollision.Add(
-        [&](engine::RopeSolver& s) { contacts = std::max(contacts, s.solver().ParticleContacts().size()); });
+        [&](engine::RopeSolver& s) { contacts = s.solver().ParticleContacts().size(); });
     Step(10);
-    EXPECT_GT(contacts, 0u) << "the ropes touched";
+    EXPECT_GT(contacts, 0u);
 
     red.actor.gameObject().SetActive(false);
     EXPECT_FALSE(solver.solver().IsValid(first));
