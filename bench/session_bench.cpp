@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Bootstrap.h"
@@ -84,8 +84,8 @@ private:
 // directory of its own (saves reach the disk as they do for a player), the menu scene opened,
 // then the script. Opening the menu scene before the first frame is printed as frame -1.
 int PlaySession(const ScenarioScript& script, int session) {
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
-                                          ("knotfall-session-" + std::to_string(getpid()));
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("knotfall-session-" + std::to_string(getpid()));
     std::string error;
     engine::PlatformOptions options;
     options.dataDirectory = dataDir;
