@@ -30,6 +30,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -103,6 +104,7 @@ int PlaySession(const ScenarioScript& script, int session) {
             clock, engine::DateTime::FromSystemTime(std::chrono::system_clock::now()));
         engine::Engine engine(clock);
         InstallGameServices(engine);
+        engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         const auto start = std::chrono::steady_clock::now();
         OpenMenuScene(engine);
         std::printf("%d -1 %.4f 0\n", session, MillisecondsSince(start));

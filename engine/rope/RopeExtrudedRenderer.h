@@ -2,7 +2,8 @@
 // Draws the rope (RopeActor) on its object as a tube through its particles (rope::BuildTube),
 // through the MeshRenderer on the same object, which it switches to world-space positions. The
 // tube is rebuilt after the updates (LateUpdate) of every frame in which the rope moved or its
-// look changed, while this component is enabled (a rope at rest keeps its tube);
+// look changed, while this component is enabled and the frames are looked at (a rope at rest
+// keeps its tube; a headless run builds none, RenderSystem::presenting);
 // switched off, the tube is neither rebuilt nor drawn (the mesh renderer is switched off with it,
 // and on again when this comes back). Without a rope the tube is empty.
 //
