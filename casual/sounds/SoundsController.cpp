@@ -1,19 +1,25 @@
 #include "casual/sounds/SoundsController.h"
 
+#include "engine/core/RecentWindow.h"
 #include "kit/database/SettingsDatabase.h"
 
 namespace {
-std::vector<SoundType>& journal() {
-    static std::vector<SoundType> played;
+engine::RecentWindow<SoundType>& journal() {
+    static engine::RecentWindow<SoundType> played(SoundsController::kPlayedCapacity);
     return played;
 }
 }  // namespace
 
 void SoundsController::PlaySound(SoundType sound) {
-    if (!VeskKit::Database::SettingsDatabase::Sound()) return;
-    journal().push_back(sound);
+    if (!VeskKit::Database::SettingsDatabase::Sound())
+        return;
+    journal().Add(sound);
 }
 
-const std::vector<SoundType>& SoundsController::Played() { return journal(); }
+std::vector<SoundType> SoundsController::Played() {
+    return journal().ToVector();
+}
 
-void SoundsController::ClearPlayed() { journal().clear(); }
+void SoundsController::ClearPlayed() {
+    journal().Clear();
+}

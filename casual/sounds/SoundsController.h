@@ -3,6 +3,7 @@
 // player's sound switch; the clips, the mixer voices and the pitch rules come with the sound
 // work, behind this same call.
 
+#include <cstddef>
 #include <vector>
 
 #include "casual/sounds/SoundType.h"
@@ -10,7 +11,8 @@
 class SoundsController {
 public:
     static void PlaySound(SoundType sound);
-    // What was played, oldest first (the scenario state and tests read it).
-    static const std::vector<SoundType>& Played();
+    // The latest sounds played, oldest first (the scenario state and tests read it).
+    static constexpr size_t kPlayedCapacity = 100;
+    static std::vector<SoundType> Played();
     static void ClearPlayed();
 };

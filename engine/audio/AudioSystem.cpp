@@ -36,7 +36,7 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
-    played_.push_back(
+    played_.Add(
         {clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime()});
     return mixer_.Play(clip, settings);
 }

@@ -3,6 +3,7 @@
 // opened), and the record of every sound started, which headless runs and tests read to know what
 // would have played.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RecentWindow.h"
 
 namespace engine {
 
@@ -42,14 +44,16 @@ public:
     // Called by audio sources.
     Mixer::VoiceId Start(const AudioClip& clip, VoiceSettings settings);
 
-    const std::vector<PlayedSound>& played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
+    // The latest sounds started, oldest first.
+    static constexpr size_t kPlayedCapacity = 100;
+    const std::deque<PlayedSound>& played() const { return played_.Entries(); }
+    void ClearPlayed() { played_.Clear(); }
 
 private:
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     bool paused_ = false;
-    std::vector<PlayedSound> played_;
+    RecentWindow<PlayedSound> played_{kPlayedCapacity};
 };
 
 }  // namespace engine
