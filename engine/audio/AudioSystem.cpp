@@ -36,8 +36,10 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
-    played_.push_back(
-        {clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime()});
+    if (played_.size() == kPlayedKept)
+        played_.pop_front();
+    played_.push_back({clip.name, settings.volume, settings.pitch, settings.loop,
+                       Time::unscaledTime(), mixer_.outputSeconds()});
     return mixer_.Play(clip, settings);
 }
 

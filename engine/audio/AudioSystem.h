@@ -1,11 +1,11 @@
 #pragma once
 // Sound as an engine system: the mixer, the output it plays through (silent until a device is
-// opened), and the record of every sound started, which headless runs and tests read to know what
-// would have played.
+// opened), and the record of the latest sounds started, which headless runs, scenario scripts and
+// tests read to know what would have played.
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -21,10 +21,15 @@ struct PlayedSound {
     float pitch = 1.0f;
     bool loop = false;
     double time = 0.0;  // real time since start-up when it started
+    double at = 0.0;    // seconds into the mixer's output (a recording of the device) it starts
 };
 
 class AudioSystem final : public EngineSystem {
 public:
+    // The record keeps this many of the latest sounds: enough for a scripted level, bounded for a
+    // long session.
+    static constexpr size_t kPlayedKept = 50;
+
     AudioSystem();
     ~AudioSystem() override;
     void LateFrame() override;
@@ -42,14 +47,15 @@ public:
     // Called by audio sources.
     Mixer::VoiceId Start(const AudioClip& clip, VoiceSettings settings);
 
-    const std::vector<PlayedSound>& played() const { return played_; }
+    // The latest sounds started, oldest first.
+    const std::deque<PlayedSound>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
 
 private:
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     bool paused_ = false;
-    std::vector<PlayedSound> played_;
+    std::deque<PlayedSound> played_;
 };
 
 }  // namespace engine
