@@ -8,7 +8,6 @@
 
 #include "app/Bootstrap.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -89,9 +88,6 @@ int RunWindow(const Options& options) {
     OpenMenuScene(engine);
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
-    // A demo board (the renderer's showcase) instead of the game.
-    if (!w.demo.empty())
-        BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;
     if (scripted)

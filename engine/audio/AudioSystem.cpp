@@ -36,10 +36,8 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
-    if (played_.size() == kPlayedKept)
-        played_.pop_front();
-    played_.push_back({clip.name, settings.volume, settings.pitch, settings.loop,
-                       Time::unscaledTime(), mixer_.outputSeconds()});
+    played_.Add({clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime(),
+                 mixer_.outputSeconds()});
     return mixer_.Play(clip, settings);
 }
 

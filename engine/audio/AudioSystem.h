@@ -3,13 +3,13 @@
 // opened), and the record of the latest sounds started, which headless runs, scenario scripts and
 // tests read to know what would have played.
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RecentWindow.h"
 
 namespace engine {
 
@@ -26,10 +26,6 @@ struct PlayedSound {
 
 class AudioSystem final : public EngineSystem {
 public:
-    // The record keeps this many of the latest sounds: enough for a scripted level, bounded for a
-    // long session.
-    static constexpr size_t kPlayedKept = 50;
-
     AudioSystem();
     ~AudioSystem() override;
     void LateFrame() override;
@@ -48,14 +44,15 @@ public:
     Mixer::VoiceId Start(const AudioClip& clip, VoiceSettings settings);
 
     // The latest sounds started, oldest first.
-    const std::deque<PlayedSound>& played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
+    static constexpr size_t kPlayedCapacity = 100;
+    const std::deque<PlayedSound>& played() const { return played_.Entries(); }
+    void ClearPlayed() { played_.Clear(); }
 
 private:
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     bool paused_ = false;
-    std::deque<PlayedSound> played_;
+    RecentWindow<PlayedSound> played_{kPlayedCapacity};
 };
 
 }  // namespace engine

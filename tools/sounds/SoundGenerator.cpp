@@ -18,7 +18,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Wav.h"
-#include "tools/sounds/Synth.h"
+#include "Synth.h"
 
 namespace {
 

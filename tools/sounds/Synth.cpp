@@ -1,4 +1,4 @@
-#include "tools/sounds/Synth.h"
+#include "Synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -44,10 +44,6 @@ void PinMovementController::Awake() {
         drag->plane = dragPlane;
     touchInput = &engine::TouchInput::Instance();
     ApplyPinType();
-    if (auto* s = selectable.Get()) {
-        selectedToken_ = s->OnSelected.Add([this](const engine::Finger& f) { Selected(f); });
-        deselectedToken_ = s->OnDeselected.Add([this] { DeSelected(); });
-    }
 }
 
 // The type is part of the level's design: a locked pin shows its lock and cannot be picked up.
@@ -76,6 +72,10 @@ void PinMovementController::Start() {
 }
 
 void PinMovementController::OnEnable() {
+    if (auto* s = selectable.Get()) {
+        selectedToken_ = s->OnSelected.Add([this](const engine::Finger& f) { Selected(f); });
+        deselectedToken_ = s->OnDeselected.Add([this] { DeSelected(); });
+    }
     Events::OnRopeMovementReset += Bind<&PinMovementController::ResetPin>(this);
     Events::OnTaskComplete += Bind<&PinMovementController::LevelComplete>(this);
     Events::OnTaskFail += Bind<&PinMovementController::LevelFail>(this);
@@ -84,6 +84,10 @@ void PinMovementController::OnEnable() {
 }
 
 void PinMovementController::OnDisable() {
+    if (auto* s = selectable.Get()) {
+        s->OnSelected.Remove(selectedToken_);
+        s->OnDeselected.Remove(deselectedToken_);
+    }
     Events::OnRopeMovementReset -= Bind<&PinMovementController::ResetPin>(this);
     Events::OnTaskComplete -= Bind<&PinMovementController::LevelComplete>(this);
     Events::OnTaskFail -= Bind<&PinMovementController::LevelFail>(this);

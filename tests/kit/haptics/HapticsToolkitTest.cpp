@@ -41,7 +41,7 @@ protected:
         for (const HapticEvent& e : Haptics::Record()) n += e.kind == kind;
         return n;
     }
-    const HapticEvent& Last() { return Haptics::Record().back(); }
+    HapticEvent Last() { return Haptics::Record().back(); }
 
     engine::Preferences prefs;
 };

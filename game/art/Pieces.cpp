@@ -1,11 +1,14 @@
-#include "engine/render/art/Pieces.h"
+#include "game/art/Pieces.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "engine/render/art/Shapes.h"
 
-namespace engine::art {
+namespace art {
+
+using namespace engine::art;
+using engine::MeshData;
 namespace {
 
 constexpr float kBoardThickness = 0.22f;
@@ -140,4 +143,4 @@ std::shared_ptr<MeshData> MakeBoard(float width, float depth) {
     return b.Build();
 }
 
-}  // namespace engine::art
+}  // namespace art

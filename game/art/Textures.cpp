@@ -1,4 +1,7 @@
-#include "engine/render/art/Textures.h"
+#include "game/art/Textures.h"
+
+#include "engine/render/art/Painting.h"
+#include "engine/render/art/Sprites.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,65 +12,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-namespace engine::art {
+namespace art {
+
+using namespace engine::art;
+using engine::Texture;
+using engine::TextureFilter;
+using engine::TextureWrap;
 namespace {
 
 constexpr float kTwoPi = glm::two_pi<float>();
-
-// A float RGBA image being painted, turned into a texture at the end.
-struct Canvas {
-    int width, height;
-    std::vector<glm::vec4> pixels;
-
-    Canvas(int w, int h, glm::vec4 fill = glm::vec4(0, 0, 0, 1))
-        : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
-    glm::vec4& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
-
-    std::shared_ptr<Texture> ToTexture(std::string name) const {
-        std::vector<uint8_t> rgba(pixels.size() * 4);
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            for (int c = 0; c < 4; ++c) {
-                rgba[i * 4 + c] =
-                    static_cast<uint8_t>(std::clamp(pixels[i][c], 0.0f, 1.0f) * 255.0f + 0.5f);
-            }
-        }
-        return Texture::FromPixels(std::move(name), width, height, std::move(rgba));
-    }
-};
-
-uint32_t Hash(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-                 seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return h ^ (h >> 16);
-}
-
-float Random01(int x, int y, uint32_t seed) {
-    return static_cast<float>(Hash(x, y, seed) & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-}
-
-// Smooth value noise that repeats every `period` cells in both directions.
-float TiledNoise(float x, float y, int period, uint32_t seed) {
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto corner = [&](int cx, int cy) {
-        return Random01(((cx % period) + period) % period, ((cy % period) + period) % period, seed);
-    };
-    const float sx = fx * fx * (3.0f - 2.0f * fx), sy = fy * fy * (3.0f - 2.0f * fy);
-    const float top = glm::mix(corner(x0, y0), corner(x0 + 1, y0), sx);
-    const float bottom = glm::mix(corner(x0, y0 + 1), corner(x0 + 1, y0 + 1), sx);
-    return glm::mix(top, bottom, sy);
-}
-
-float Smooth(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
-// Distance from x to the nearest whole number (0..0.5).
-float WrapDistance(float x) {
-    return std::abs(x - std::round(x));
-}
 
 // Rope maps are 64 texels along the rope by 32 around it; a tube's UVs put one repeat over two
 // circumferences, so texels come out square.
@@ -105,25 +58,6 @@ const char* BackgroundName(BackgroundStyle style) {
             return "Night";
     }
     return "Dusk";
-}
-
-std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,
-                                             const std::vector<float>& heights, float strength) {
-    Canvas canvas(width, height);
-    auto h = [&](int x, int y) {
-        return heights[static_cast<size_t>((y + height) % height) * width + (x + width) % width];
-    };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
-            // Rows run top to bottom while V runs up the tangent frame's bitangent.
-            const float dy = (h(x, y - 1) - h(x, y + 1)) * 0.5f * strength;
-            const glm::vec3 n = glm::normalize(glm::vec3(-dx, -dy, 1.0f));
-            canvas.at(x, y) = glm::vec4(n * 0.5f + 0.5f, 1.0f);
-        }
-    }
-    auto texture = canvas.ToTexture(std::move(name));
-    return texture;
 }
 
 RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
@@ -307,34 +241,4 @@ std::shared_ptr<Texture> MakeBackground(BackgroundStyle style) {
     return texture;
 }
 
-std::shared_ptr<Texture> MakeRadialGlow(std::string name, int size, float hardness) {
-    Canvas canvas(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f,
-                              (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f);
-            const float d = glm::length(p);
-            const float alpha = 1.0f - Smooth(hardness, 1.0f, d);
-            canvas.at(x, y) = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
-        }
-    }
-    auto texture = canvas.ToTexture(std::move(name));
-    texture->wrap = TextureWrap::Clamp;
-    return texture;
-}
-
-std::shared_ptr<Texture> MakeRingGlow(std::string name, int size) {
-    Canvas canvas(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            // U around, V from the inner to the outer edge: a bright line in the middle.
-            const float v = (static_cast<float>(y) + 0.5f) / size;
-            const float alpha = 1.0f - Smooth(0.1f, 0.5f, std::abs(v - 0.5f));
-            canvas.at(x, y) = glm::vec4(1.0f, 1.0f, 1.0f, alpha);
-        }
-    }
-    auto texture = canvas.ToTexture(std::move(name));
-    return texture;
-}
-
-}  // namespace engine::art
+}  // namespace art

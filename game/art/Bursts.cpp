@@ -1,10 +1,13 @@
-#include "engine/render/art/Bursts.h"
+#include "game/art/Bursts.h"
 
 #include <glm/common.hpp>
 
-#include "engine/render/art/RopePalette.h"
+#include "game/art/RopePalette.h"
 
-namespace engine::art {
+namespace art {
+
+using engine::ParticleBurst;
+using engine::ParticleShape;
 
 ParticleBurst ConfettiBurst() {
     ParticleBurst b;
@@ -46,4 +49,4 @@ ParticleBurst UntangleBurst(const glm::vec3& ropeColor) {
     return b;
 }
 
-}  // namespace engine::art
+}  // namespace art

@@ -1,6 +1,8 @@
-#include "engine/render/art/RopePalette.h"
+#include "game/art/RopePalette.h"
 
-namespace engine::art {
+#include <charconv>
+
+namespace art {
 namespace {
 
 constexpr glm::vec3 Hex(unsigned rgb) {
@@ -12,7 +14,7 @@ constexpr glm::vec3 Hex(unsigned rgb) {
 // Lightness (CIE L*) runs 33 (dark green) to 91 (yellow). Under protanopia and deuteranopia blue
 // and purple, cyan and pink, green and orange, green and red, and red and dark green come close,
 // so within each of those pairs the marks differ.
-constexpr std::array<RopeColorStyle, kRopeColorCount> kColors = {{
+constexpr std::array<RopeColorStyle, VeskKit::Configurations::kRopeColorCount> kColors = {{
     {"Blue", Hex(0x1A4FD0), RopeMark::None},
     {"Cyan", Hex(0x52E4F0), RopeMark::None},
     {"Green", Hex(0x58C030), RopeMark::Bands},
@@ -26,7 +28,7 @@ constexpr std::array<RopeColorStyle, kRopeColorCount> kColors = {{
 
 }  // namespace
 
-const std::array<RopeColorStyle, kRopeColorCount>& RopeColors() {
+const std::array<RopeColorStyle, VeskKit::Configurations::kRopeColorCount>& RopeColors() {
     return kColors;
 }
 
@@ -36,4 +38,17 @@ const RopeColorStyle& RopeColorAt(int index) {
     return kColors[static_cast<size_t>(index)];
 }
 
-}  // namespace engine::art
+int RopeColorIndex(std::string_view name) {
+    for (size_t i = 0; i < kColors.size(); ++i) {
+        if (kColors[i].name == name)
+            return static_cast<int>(i);
+    }
+    int index = -1;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error == std::errc() && end == name.data() + name.size() && index >= 0 &&
+        index < static_cast<int>(kColors.size()))
+        return index;
+    return -1;
+}
+
+}  // namespace art

@@ -8,7 +8,7 @@
 
 #include "engine/render/MeshData.h"
 
-namespace engine::art {
+namespace art {
 
 enum class PinStyle {
     Classic,  // a round post with a ball on top
@@ -21,16 +21,16 @@ inline constexpr int kPinStyleCount = 5;
 const char* PinStyleName(PinStyle style);
 
 // Sub-mesh 0 is the body that wears the rope's colour; sub-mesh 1 is the neutral trim.
-std::shared_ptr<MeshData> MakePin(PinStyle style);
+std::shared_ptr<engine::MeshData> MakePin(PinStyle style);
 // Sub-mesh 0 the raised rim, sub-mesh 1 the dark hole.
-std::shared_ptr<MeshData> MakeSlot();
+std::shared_ptr<engine::MeshData> MakeSlot();
 // A threaded metal post with a hexagonal head.
-std::shared_ptr<MeshData> MakeBolt();
+std::shared_ptr<engine::MeshData> MakeBolt();
 // A flat disc over a slot (the current slot's glow).
-std::shared_ptr<MeshData> MakeSlotHighlight();
+std::shared_ptr<engine::MeshData> MakeSlotHighlight();
 // A flat ring round a slot (a free slot the held pin may go to).
-std::shared_ptr<MeshData> MakeSlotOutline();
+std::shared_ptr<engine::MeshData> MakeSlotOutline();
 // A board `width` by `depth`, top at y = 0.
-std::shared_ptr<MeshData> MakeBoard(float width, float depth);
+std::shared_ptr<engine::MeshData> MakeBoard(float width, float depth);
 
-}  // namespace engine::art
+}  // namespace art

@@ -8,7 +8,9 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
-namespace engine::art {
+#include "kit/configurations/RopeColor.h"
+
+namespace art {
 
 enum class RopeMark {
     None,
@@ -22,10 +24,10 @@ struct RopeColorStyle {
     RopeMark mark;
 };
 
-inline constexpr size_t kRopeColorCount = 9;
-
-const std::array<RopeColorStyle, kRopeColorCount>& RopeColors();
+const std::array<RopeColorStyle, VeskKit::Configurations::kRopeColorCount>& RopeColors();
 // The style of a colour value; values out of range read as the first colour.
 const RopeColorStyle& RopeColorAt(int index);
+// The colour value for a colour's name ("Red") or number ("7"), or -1.
+int RopeColorIndex(std::string_view name);
 
-}  // namespace engine::art
+}  // namespace art

@@ -6,11 +6,11 @@
 
 #include "engine/render/ParticleEmitter.h"
 
-namespace engine::art {
+namespace art {
 
 // Paper flakes in the rope colours, thrown up and out, tumbling down for about two seconds.
-ParticleBurst ConfettiBurst();
+engine::ParticleBurst ConfettiBurst();
 // A quick ring of sparks in the rope's colour, gone in half a second.
-ParticleBurst UntangleBurst(const glm::vec3& ropeColor);
+engine::ParticleBurst UntangleBurst(const glm::vec3& ropeColor);
 
-}  // namespace engine::art
+}  // namespace art
