@@ -14,8 +14,10 @@ void PlaySfxOnClick::Awake() {
 }
 
 void PlaySfxOnClick::OnEnable() {
+    // Ahead of the button's own listeners: one of them may close the screen, and this component
+    // with it, before a listener added after it would run.
     if (engine::ui::Button* b = button.Get())
-        clickToken_ = b->onClick.Add([this] { OnClick(); });
+        clickToken_ = b->onClick.AddFirst([this] { OnClick(); });
 }
 
 void PlaySfxOnClick::OnDisable() {

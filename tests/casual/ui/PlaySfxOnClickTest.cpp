@@ -53,6 +53,18 @@ TEST_F(PlaySfxOnClickTest, ADisabledComponentNoLongerListens) {
     EXPECT_EQ(Started("Effect"), 2);
 }
 
+TEST_F(PlaySfxOnClickTest, APressThatClosesItsScreenStillSounds) {
+    MakeButton(SoundType::MenuOpen, true);
+    // The screen's own listener hides it (and the sound component with it); shown again, the
+    // screen's listener is there before the sound component comes back.
+    button->onClick.Add([this] { button->gameObject().SetActive(false); });
+    button->gameObject().SetActive(false);
+    button->gameObject().SetActive(true);
+    button->Click();
+    EXPECT_EQ(Started("Effect"), 2);
+    EXPECT_EQ(Taps(), 1);
+}
+
 TEST_F(PlaySfxOnClickTest, VibrationOffKeepsTheTapSilentButRestartsItsGap) {
     MakeButton(SoundType::MenuOpen, true);
     VeskKit::Database::SettingsDatabase::SetVibration(false);
