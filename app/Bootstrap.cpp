@@ -7,6 +7,7 @@
 #include "engine/platform/PreferencesAutosave.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GameScenes.h"
+#include "monetization/startup/MonetizationServices.h"
 
 void InstallGameServices(engine::Engine& engine) {
     engine.System<engine::RawInput>();
@@ -14,5 +15,6 @@ void InstallGameServices(engine::Engine& engine) {
     engine.System<engine::FingerSelection>();
     engine.System<engine::TweenManager>();
     engine.System<engine::PreferencesAutosave>();
+    InstallMonetizationServices(engine);
     RegisterGameScenes(engine.scenes());
 }

@@ -17,12 +17,4 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& options) {
     cli.add_option("--frame-stats", options.frameStats,
                    "Time this many frames after a short warm-up, print the figures, then quit")
         ->check(CLI::PositiveNumber);
-    cli.add_option("--demo", options.demo, "Board to show: board (4 ropes) or heavy (12 ropes)")
-        ->check(CLI::IsMember({"board", "heavy"}));
-    cli.add_option("--background", options.background, "Background: Dusk, Mint, Sunset or Night")
-        ->check(CLI::IsMember({"Dusk", "Mint", "Sunset", "Night"}));
-    cli.add_flag("--bursts", options.bursts,
-                 "Throw the win confetti and an untangle burst as the board appears");
-    cli.add_flag("--preview", options.preview,
-                 "Show a rope preview rendered to a texture in a corner, as the collection does");
 }

@@ -15,10 +15,6 @@ struct WindowOptions {
     std::string screenshot;           // save the screen here once the scene has settled, then quit
     double screenshotAfter = 1.5;     // seconds of play before the screenshot
     std::optional<int> frameStats;    // measure this many frames, print their times, then quit
-    std::string demo;                 // a showcase board instead of the game: board, heavy
-    std::string background = "Dusk";  // Dusk, Mint, Sunset, Night
-    bool preview = false;             // show a rope preview rendered to a texture
-    bool bursts = false;              // throw the win confetti and an untangle burst at the start
 };
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& options);

@@ -8,7 +8,6 @@
 
 #include "app/Bootstrap.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "app/window/DemoBoard.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -78,8 +77,10 @@ int RunWindow(const Options& options) {
         windowClock.SetPaused(!focused);
         audio.SetPaused(!focused);
     };
-    audio.OpenDevice();
-    engine::Log::Info(audio.Describe());
+    // Without a sound device the one warning says so and the game plays on silently.
+    const bool heard = audio.OpenDevice();
+    if (heard)
+        engine::Log::Info(audio.Describe());
     // Mouse and touch reach the touch-input layer through the raw input the window fills.
     engine::RawInputFingers fingers(engine.System<engine::RawInput>());
     engine::TouchInput& touch = engine.System<engine::TouchInput>();
@@ -89,16 +90,18 @@ int RunWindow(const Options& options) {
     OpenMenuScene(engine);
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
-    // A demo board (the renderer's showcase) instead of the game.
-    if (!w.demo.empty())
-        BuildDemoBoard({w.demo == "heavy", w.background, w.preview, w.bursts});
 
     int exitCode = 0;
     if (scripted)
-        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame);
+        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame,
+                                   heard ? ScenarioPace::RealTime : ScenarioPace::Free);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
-    while (!scripted && !engine.QuitRequested()) {
+    // --frames N stops the window after N frames, as it stops a headless run.
+    const auto framesLeft = [&] {
+        return !options.frames || engine.time().frameCount < *options.frames;
+    };
+    while (!scripted && !engine.QuitRequested() && framesLeft()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick();
         const double ms =

@@ -1,15 +1,15 @@
 #pragma once
 // Sound as an engine system: the mixer, the output it plays through (silent until a device is
-// opened), and the record of every sound started, which headless runs and tests read to know what
-// would have played.
+// opened), and the record of the latest sounds started, which headless runs, scenario scripts and
+// tests read to know what would have played.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RecentWindow.h"
 
 namespace engine {
 
@@ -21,6 +21,7 @@ struct PlayedSound {
     float pitch = 1.0f;
     bool loop = false;
     double time = 0.0;  // real time since start-up when it started
+    double at = 0.0;    // seconds into the mixer's output (a recording of the device) it starts
 };
 
 class AudioSystem final : public EngineSystem {
@@ -42,14 +43,16 @@ public:
     // Called by audio sources.
     Mixer::VoiceId Start(const AudioClip& clip, VoiceSettings settings);
 
-    const std::vector<PlayedSound>& played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
+    // The latest sounds started, oldest first.
+    static constexpr size_t kPlayedCapacity = 100;
+    const std::deque<PlayedSound>& played() const { return played_.Entries(); }
+    void ClearPlayed() { played_.Clear(); }
 
 private:
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     bool paused_ = false;
-    std::vector<PlayedSound> played_;
+    RecentWindow<PlayedSound> played_{kPlayedCapacity};
 };
 
 }  // namespace engine

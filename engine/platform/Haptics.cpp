@@ -3,13 +3,14 @@
 #include <numeric>
 
 #include "engine/core/Engine.h"
+#include "engine/core/RecentWindow.h"
 
 namespace engine {
 namespace {
 
 struct HapticsState {
     std::unique_ptr<HapticsBackend> backend;
-    std::vector<HapticEvent> record;
+    RecentWindow<HapticEvent> record{Haptics::kRecordCapacity};
 };
 
 HapticsState& state() {
@@ -19,7 +20,7 @@ HapticsState& state() {
 
 void Send(HapticEvent event, const RumblePattern* pattern = nullptr) {
     event.time = Engine::HasCurrent() ? Engine::Current().time().unscaledTime : 0.0;
-    state().record.push_back(event);
+    state().record.Add(event);
     if (state().backend)
         state().backend->Play(event, pattern);
 }
@@ -64,11 +65,11 @@ void Haptics::StopAll() {
 std::unique_ptr<HapticsBackend> Haptics::SetBackend(std::unique_ptr<HapticsBackend> backend) {
     return std::exchange(state().backend, std::move(backend));
 }
-const std::vector<HapticEvent>& Haptics::Record() {
-    return state().record;
+std::vector<HapticEvent> Haptics::Record() {
+    return state().record.ToVector();
 }
 void Haptics::ClearRecord() {
-    state().record.clear();
+    state().record.Clear();
 }
 
 }  // namespace engine

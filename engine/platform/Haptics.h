@@ -3,9 +3,9 @@
 // (intensity and sharpness as the callers give them, on a 0–100 scale), play a transient or an
 // authored pattern, stop everything.
 //
-// Every request is kept in a record (tests and the scenario driver read it); the back-end then
-// plays it: game-controller rumble where SDL finds a controller (HapticsRumble.h), nothing more
-// otherwise. Phones would add a back-end of their own.
+// The latest requests are kept in a record (tests and the scenario driver read it); the back-end
+// then plays it: game-controller rumble where SDL finds a controller (HapticsRumble.h), nothing
+// more otherwise. Phones would add a back-end of their own.
 
 #include <memory>
 #include <vector>
@@ -69,7 +69,9 @@ public:
 
     // Null: requests are only recorded. Returns the previous back-end.
     static std::unique_ptr<HapticsBackend> SetBackend(std::unique_ptr<HapticsBackend> backend);
-    static const std::vector<HapticEvent>& Record();
+    // The latest requests, oldest first.
+    static constexpr size_t kRecordCapacity = 100;
+    static std::vector<HapticEvent> Record();
     static void ClearRecord();
 };
 

@@ -102,7 +102,7 @@ void ParticleEmitter::RebuildMesh() {
     // Chosen this late so that code setting up the burst after AddComponent gets the right look.
     if (!renderer_->sharedMaterial())
         renderer_->SetSharedMaterial(art::ArtLibrary::GetMaterial(
-            burst.shape == ParticleShape::Flake ? "Effect/Confetti" : "Effect/Spark"));
+            burst.shape == ParticleShape::Flake ? "Particle/Flake" : "Particle/Spark"));
     // Sparks face the camera that shows the scene; without one they face up.
     glm::vec3 right(1.0f, 0.0f, 0.0f), up(0.0f, 0.0f, 1.0f);
     if (const Camera* camera = Camera::main()) {

@@ -6,7 +6,7 @@
 
 #include "engine/automation/StateDump.h"
 #include "engine/core/FindObjects.h"
-#include "engine/render/art/RopePalette.h"
+#include "game/art/RopePalette.h"
 #include "engine/rope/RopeActor.h"
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
@@ -52,7 +52,7 @@ const bool playState = [] {
             ropes.push_back(
                 {{"name", rope->gameObject().name()},
                  {"color",
-                  skin ? json(engine::art::RopeColorAt(static_cast<int>(skin->ropeColor)).name)
+                  skin ? json(art::RopeColorAt(static_cast<int>(skin->ropeColor)).name)
                        : json()},
                  {"state", cleared ? "cleared" : "tangled"}});
         }

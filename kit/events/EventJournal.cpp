@@ -1,12 +1,12 @@
 #include "kit/events/EventJournal.h"
 
-#include <deque>
+#include "engine/core/RecentWindow.h"
 
 namespace VeskKit::Events {
 namespace {
 
-std::deque<std::string>& entries() {
-    static std::deque<std::string> recent;
+engine::RecentWindow<std::string>& entries() {
+    static engine::RecentWindow<std::string> recent(EventJournal::kCapacity);
     return recent;
 }
 
@@ -16,18 +16,15 @@ void EventJournal::Record(std::string_view event, std::string_view payload) {
     std::string entry(event);
     if (!payload.empty())
         entry.append("(").append(payload).append(")");
-    auto& recent = entries();
-    recent.push_back(std::move(entry));
-    if (recent.size() > kCapacity)
-        recent.pop_front();
+    entries().Add(std::move(entry));
 }
 
 std::vector<std::string> EventJournal::Recent() {
-    return {entries().begin(), entries().end()};
+    return entries().ToVector();
 }
 
 void EventJournal::Clear() {
-    entries().clear();
+    entries().Clear();
 }
 
 }  // namespace VeskKit::Events

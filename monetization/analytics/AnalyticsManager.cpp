@@ -1,14 +1,16 @@
 #include "monetization/analytics/AnalyticsManager.h"
 
+#include "engine/core/RecentWindow.h"
+
 namespace {
 
-std::vector<std::string>& journal() {
-    static std::vector<std::string> reports;
+engine::RecentWindow<std::string>& journal() {
+    static engine::RecentWindow<std::string> reports(AnalyticsManager::kJournalCapacity);
     return reports;
 }
 
 void Report(const std::string& event) {
-    journal().push_back(event);
+    journal().Add(event);
 }
 
 std::string Level(int level) {
@@ -65,9 +67,9 @@ void AnalyticsManager::LogRewardedVideoShownEvent(const std::string& placement, 
     Report("ads_rewarded_shown:" + placement + ":" + Name(network));
 }
 
-const std::vector<std::string>& AnalyticsManager::Journal() {
-    return journal();
+std::vector<std::string> AnalyticsManager::Journal() {
+    return journal().ToVector();
 }
 void AnalyticsManager::ClearJournal() {
-    journal().clear();
+    journal().Clear();
 }

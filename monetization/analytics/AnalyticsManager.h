@@ -27,7 +27,8 @@ public:
     static void LogRewardedVideoFailedEvent(AdNetwork network);
     static void LogRewardedVideoShownEvent(const std::string& placement, AdNetwork network);
 
-    // Reports made, oldest first.
-    static const std::vector<std::string>& Journal();
+    // The latest reports made, oldest first.
+    static constexpr size_t kJournalCapacity = 200;
+    static std::vector<std::string> Journal();
     static void ClearJournal();
 };

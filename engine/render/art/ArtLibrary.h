@@ -1,27 +1,19 @@
 #pragma once
-// The game's procedural art by name, made on first use and shared afterwards (the same name gives
-// the same mesh and the same material every time, so a change to a shared material, such as a
-// rope skin's scrolling offset, shows on everything wearing it). Templates name art this way in
-// their MeshRenderer fields.
+// Procedural art by name, made on first use and shared afterwards (the same name gives the same
+// mesh and the same material every time, so a change to a shared material, such as a scrolling
+// texture offset, shows on everything wearing it). Templates name art this way in their
+// MeshRenderer fields and cameras name their backgrounds.
 //
-// Meshes:
-//   "Board"                    a 5 × 7 board (scale it for other sizes), top at y = 0
-//   "Board/<W>x<D>"            a board W by D units, e.g. "Board/4x6"
-//   "Slot", "SlotHighlight", "SlotOutline", "Bolt"
-//   "Pin/<Style>"              Classic, Peg, Hex, Crystal, Spool (sub-mesh 0 takes the colour)
-//   "Cube", "Sphere", "Plane", "Quad" (a 1 × 1 plane facing up)
-// Materials:
-//   "Rope/<Pattern>/<Color>"   Plain, Striped, Braided, Dotted, Glowing × the nine colours
-//   "Pin/<Color>", "PinDefault/<Color>"   pin body colours (the default pin's are glossier)
-//   "PinTrim", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline",
-//   "PinHighlight", "Effect/Confetti", "Effect/Spark", "Shadow"
-// Textures:
-//   "Background/<Name>"        Dusk, Mint, Sunset, Night
-// Colours are named as in the palette (RopePalette.h): Blue, Cyan, Green, Yellow, Orange, Pink,
-// Purple, Red, DarkGreen; a colour may also be given by its number, "Rope/Plain/7".
-//
-// Unknown names give null and log an error naming the missing piece.
+// The engine makes only what any game draws with:
+//   Meshes:    "Cube", "Sphere", "Plane" (10 × 10), "Quad" (a 1 × 1 plane facing up)
+//   Textures:  "Sprite/Glow", "Sprite/Spark", "Sprite/Ring"
+//   Materials: "Particle/Flake" (unlit, double-sided: tumbling flakes),
+//              "Particle/Spark" (additive glow)
+// A game adds its own art with an ArtRegistration: its makers are asked, in registration order,
+// for every name the engine does not make. Unknown names give null and log an error naming the
+// missing piece, once.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -33,15 +25,28 @@ class Texture;
 
 namespace engine::art {
 
+// Each maker returns null for names it does not know.
+struct ArtMakers {
+    std::function<std::shared_ptr<const MeshData>(std::string_view name)> mesh;
+    std::function<std::shared_ptr<Material>(std::string_view name)> material;
+    std::function<std::shared_ptr<const Texture>(std::string_view name)> texture;
+};
+
 class ArtLibrary {
 public:
     static std::shared_ptr<const MeshData> GetMesh(std::string_view name);
     static std::shared_ptr<Material> GetMaterial(std::string_view name);
     static std::shared_ptr<const Texture> GetTexture(std::string_view name);
-    // The colour index for a colour name or number, or -1.
-    static int ColorIndex(std::string_view name);
-    // Forgets everything made (tests that check materials start from their made state).
+    // Forgets everything made, not the makers (tests that check materials start from their made
+    // state).
     static void Clear();
+    static void AddMakers(ArtMakers makers);
+};
+
+// Registers a game's makers while the program starts, as components register their types:
+//   const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture});
+struct ArtRegistration {
+    explicit ArtRegistration(ArtMakers makers) { ArtLibrary::AddMakers(std::move(makers)); }
 };
 
 }  // namespace engine::art

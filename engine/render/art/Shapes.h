@@ -1,6 +1,6 @@
 #pragma once
 // Procedural shapes the art is made of. All are built around the origin with y up; sizes are in
-// world units (a slot is about 1 apart from the next, a pin about 0.18 in radius).
+// world units.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -36,7 +36,7 @@ void AddRing(MeshBuilder& builder, float innerRadius, float outerRadius, int seg
              float y = 0.0f);
 // A quad in the x–z plane facing up, UVs 0..1.
 void AddPlane(MeshBuilder& builder, float width, float depth, float y = 0.0f);
-// A slab with rounded corners and a bevelled top edge, lying on y = 0 (the board).
+// A slab with rounded corners and a bevelled top edge, lying on y = 0.
 void AddRoundedSlab(MeshBuilder& builder, float width, float depth, float height,
                     float cornerRadius, float bevel);
 

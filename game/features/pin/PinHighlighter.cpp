@@ -4,19 +4,21 @@
 #include "engine/input/TouchSelectable.h"
 #include "game/features/pin/HighlightPulse.h"
 
-void PinHighlighter::Awake() {
-    if (auto* selectable = GetComponent<engine::TouchSelectable>()) {
+void PinHighlighter::OnEnable() {
+    selectable_ = GetComponent<engine::TouchSelectable>();
+    if (auto* selectable = selectable_.Get()) {
         selectedToken_ =
             selectable->OnSelected.Add([this](const engine::Finger&) { PinSelected(); });
         deselectedToken_ = selectable->OnDeselected.Add([this] { PinDeselected(); });
     }
 }
 
-void PinHighlighter::OnDestroy() {
-    if (auto* selectable = GetComponent<engine::TouchSelectable>()) {
+void PinHighlighter::OnDisable() {
+    if (auto* selectable = selectable_.Get()) {
         selectable->OnSelected.Remove(selectedToken_);
         selectable->OnDeselected.Remove(deselectedToken_);
     }
+    selectable_ = nullptr;
 }
 
 void PinHighlighter::Start() {

@@ -6,6 +6,10 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class TouchSelectable;
+}
+
 class PinHighlighter final : public engine::Component {
 public:
     engine::Handle<engine::GameObject> highlighter;
@@ -13,9 +17,9 @@ public:
     float higlightScaleDur = 0.5f;
     engine::Tween tweenScale;
 
-    void Awake() override;
+    void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
     void PinSelected() { SetShown(true); }
     void PinDeselected() { SetShown(false); }
@@ -23,6 +27,8 @@ public:
 private:
     void SetShown(bool shown);
 
+    // The selection the handlers were added to, so that they come off the same one.
+    engine::Handle<engine::TouchSelectable> selectable_;
     int selectedToken_ = 0;
     int deselectedToken_ = 0;
 };

@@ -85,8 +85,9 @@ void RopeCollision::ClearRope() {
         renderer->SetEnabled(false);
     if (pins.size() >= 2 && pins[0] && pins[1]) {
         static std::mt19937 random{std::random_device{}()};
-        const int picked =
-            std::uniform_int_distribution<int>(0, static_cast<int>(pins.size()) - 1)(random);
+        // One of the two pins checked above flies to the other; a rope with a third pin
+        // reference keeps it out of the animation rather than following a null handle.
+        const int picked = std::uniform_int_distribution<int>(0, 1)(random);
         PinMovementController& mover = *pins[picked];
         PinMovementController& other = *pins[picked == 0 ? 1 : 0];
         engine::Transform& moving = mover.transform();

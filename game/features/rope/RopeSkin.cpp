@@ -5,12 +5,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/art/ArtLibrary.h"
-#include "engine/render/art/RopePalette.h"
+#include "game/art/RopePalette.h"
 #include "game/features/pin/PinMovementController.h"
 
 namespace {
 std::string ColorName(VeskKit::Configurations::RopeColor color) {
-    return std::string(engine::art::RopeColorAt(static_cast<int>(color)).name);
+    return std::string(art::RopeColorAt(static_cast<int>(color)).name);
 }
 }  // namespace
 
@@ -49,7 +49,7 @@ const engine::ComponentRegistration<RopeSkin> registration(
     "RopeSkin", [](RopeSkin& skin, const engine::FieldReader& fields) {
         if (!fields.Has("ropeColor"))
             return;
-        const int index = engine::art::ArtLibrary::ColorIndex(fields.String("ropeColor"));
+        const int index = art::RopeColorIndex(fields.String("ropeColor"));
         if (index < 0)
             fields.Error(
                 "ropeColor",

@@ -6,7 +6,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/art/ArtLibrary.h"
-#include "engine/render/art/Bursts.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -83,34 +82,18 @@ TEST_F(EffectsTest, PoolReusesAFinishedEffectAndMakesMoreOnlyWhenAllAreBusy) {
     EXPECT_EQ(pool.size(), 1u);
 }
 
-TEST_F(EffectsTest, ConfettiFallsBackDownAndTheUntangleBurstIsGoneInHalfASecond) {
-    GameObject& object = GameObject::Create("Effects");
-    auto& confetti = object.AddComponent<ParticleEmitter>();
-    confetti.Seed(3);
-    confetti.burst = engine::art::ConfettiBurst();
-    confetti.Play();
-    float highest = 0.0f;
-    for (int frame = 0; frame < 60; ++frame) {
-        RunFrames(1);
-        for (const auto& p : confetti.particles())
-            highest = std::max(highest, p.position.y);
-    }
-    EXPECT_GT(highest, 1.0f);  // thrown up over the board
-    float lowest = 1e9f;
-    for (const auto& p : confetti.particles())
-        lowest = std::min(lowest, p.position.y);
-    EXPECT_LT(lowest, highest);  // and on the way down after a second
-    EXPECT_EQ(confetti.burst.colors.size(), 9u);
-    EXPECT_EQ(object.GetComponent<engine::MeshRenderer>()->sharedMaterial(),
-              engine::art::ArtLibrary::GetMaterial("Effect/Confetti").get());
-
-    GameObject& other = GameObject::Create("Sparks");
-    auto& sparks = other.AddComponent<ParticleEmitter>();
-    sparks.burst = engine::art::UntangleBurst({1, 0, 0});
-    sparks.Play();
-    EXPECT_TRUE(sparks.isAlive());
-    RunSeconds(0.6);
-    EXPECT_FALSE(sparks.isAlive());
+TEST_F(EffectsTest, FlakesAndSparksWearTheEngineParticleMaterials) {
+    GameObject& flakes = GameObject::Create("Flakes");
+    auto& flake = flakes.AddComponent<ParticleEmitter>();
+    flake.burst.shape = engine::ParticleShape::Flake;
+    flake.Play();
+    GameObject& sparks = GameObject::Create("Sparks");
+    sparks.AddComponent<ParticleEmitter>().Play();
+    RunFrames(1);
+    EXPECT_EQ(flakes.GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+              engine::art::ArtLibrary::GetMaterial("Particle/Flake").get());
+    EXPECT_EQ(sparks.GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+              engine::art::ArtLibrary::GetMaterial("Particle/Spark").get());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(RenderTemplateTest, TemplatesDescribeCamerasLightsPiecesAndEffects) {
             {"type": "Light", "intensity": 0.7, "shadowStrength": 0.5}
         ],
         "children": [
-            {"name": "Pin", "layer": 10, "components": [
-                {"type": "MeshRenderer", "mesh": "Pin/Hex", "materials": ["Pin/Red", "PinTrim"],
+            {"name": "Piece", "layer": 10, "components": [
+                {"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Particle/Spark", "Particle/Flake"],
                  "castShadows": false}]},
             {"name": "Confetti", "components": [
                 {"type": "ParticleEmitter", "count": 12, "shape": "Flake",
@@ -48,14 +48,14 @@ TEST_F(RenderTemplateTest, TemplatesDescribeCamerasLightsPiecesAndEffects) {
     EXPECT_EQ(camera->clearFlags, engine::CameraClear::DepthOnly);
     EXPECT_EQ(root.GetComponent<engine::Light>()->intensity, 0.7f);
 
-    const auto* pin =
-        root.transform().Find("Pin")->gameObject().GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(pin, nullptr);
-    EXPECT_EQ(pin->mesh, engine::art::ArtLibrary::GetMesh("Pin/Hex"));
-    ASSERT_EQ(pin->sharedMaterials().size(), 2u);
-    EXPECT_EQ(pin->sharedMaterials()[0], engine::art::ArtLibrary::GetMaterial("Pin/Red"));
-    EXPECT_FALSE(pin->castShadows);
-    EXPECT_EQ(pin->gameObject().layer(), 10);
+    const auto* piece =
+        root.transform().Find("Piece")->gameObject().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->mesh, engine::art::ArtLibrary::GetMesh("Sphere"));
+    ASSERT_EQ(piece->sharedMaterials().size(), 2u);
+    EXPECT_EQ(piece->sharedMaterials()[0], engine::art::ArtLibrary::GetMaterial("Particle/Spark"));
+    EXPECT_FALSE(piece->castShadows);
+    EXPECT_EQ(piece->gameObject().layer(), 10);
 
     const auto* confetti =
         root.transform().Find("Confetti")->gameObject().GetComponent<engine::ParticleEmitter>();
@@ -70,7 +70,7 @@ TEST_F(RenderTemplateTest, UnknownArtAndSoundsAreReportedWithTheirPlaceInTheTemp
     engine::LogCapture log;
     GameObject& root = Make(R"({
         "name": "Broken", "components": [
-            {"type": "MeshRenderer", "mesh": "Pin/Square", "materials": ["Rope/Wavy/Red"]},
+            {"type": "MeshRenderer", "mesh": "Shape/Square", "materials": ["Paint/Wavy"]},
             {"type": "Camera", "clearFlags": "Sometimes"},
             {"type": "AudioSource", "clip": "Sounds/Nothing", "volume": 4}
         ]})");

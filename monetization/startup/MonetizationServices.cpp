@@ -1,0 +1,15 @@
+#include "monetization/startup/MonetizationServices.h"
+
+#include "kit/uiview/HomeServices.h"
+#include "monetization/ads/AdsManager.h"
+#include "monetization/remoteconfig/RemoteConfig.h"
+
+void InstallMonetizationServices(engine::Engine& engine) {
+    auto& home = engine.System<VeskKit::UIView::HomeServices>();
+    home.showBanner = [] {
+        AdsManager::Instance().ShowBanner();
+    };
+    home.requireInternetAvailability = [] {
+        return RemoteConfig::requireInternetAvailability;
+    };
+}

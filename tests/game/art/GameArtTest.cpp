@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/Texture.h"
+#include "engine/render/art/ArtLibrary.h"
+#include "game/art/RopePalette.h"
+#include "game/art/Textures.h"
+#include "support/MeshChecks.h"
+
+namespace {
+
+using engine::art::ArtLibrary;
+
+TEST(GameArtTest, EveryBoardMeshIsWellFormed) {
+    for (const char* name : {"Board", "Board/4x6", "Slot", "SlotHighlight", "SlotOutline", "Bolt",
+                             "Pin/Classic", "Pin/Peg", "Pin/Hex", "Pin/Crystal", "Pin/Spool"}) {
+        auto mesh = ArtLibrary::GetMesh(name);
+        ASSERT_NE(mesh, nullptr) << name;
+        testing_support::ExpectWellFormed(name, *mesh);
+    }
+}
+
+TEST(GameArtTest, PinModelsHaveAColourBodyAndATrimAndDifferInShape) {
+    std::vector<size_t> vertexCounts;
+    for (const char* style : {"Classic", "Peg", "Hex", "Crystal", "Spool"}) {
+        auto mesh = ArtLibrary::GetMesh(std::string("Pin/") + style);
+        ASSERT_EQ(mesh->SubMeshCount(), 2u) << style;
+        float top = 0.0f, widest = 0.0f;
+        for (const glm::vec3& p : mesh->positions) {
+            top = std::max(top, p.y);
+            widest = std::max(widest, std::hypot(p.x, p.z));
+        }
+        // Pin-sized: the rope point is about 0.35 up; nothing wider than a slot.
+        EXPECT_GT(top, 0.3f) << style;
+        EXPECT_LT(top, 0.45f) << style;
+        EXPECT_LT(widest, 0.26f) << style;
+        vertexCounts.push_back(mesh->VertexCount());
+    }
+    std::sort(vertexCounts.begin(), vertexCounts.end());
+    EXPECT_EQ(std::unique(vertexCounts.begin(), vertexCounts.end()), vertexCounts.end());
+}
+
+TEST(GameArtTest, AColourByNumberIsTheSameMaterialAndUnknownNamesGiveNull) {
+    EXPECT_EQ(ArtLibrary::GetMaterial("Rope/Plain/Red"), ArtLibrary::GetMaterial("Rope/Plain/7"));
+    EXPECT_EQ(ArtLibrary::GetMesh("Slot"), ArtLibrary::GetMesh("Slot"));
+    engine::LogCapture log;
+    for (const char* name : {"Board/0x6", "Board/4xten", "Pin/Square"})
+        EXPECT_EQ(ArtLibrary::GetMesh(name), nullptr) << name;
+    for (const char* name : {"Rope/Plain/Grey", "Rope/Wavy/Red", "Rope/Plain/9", "Pin/-1"})
+        EXPECT_EQ(ArtLibrary::GetMaterial(name), nullptr) << name;
+    EXPECT_TRUE(log.Contains("no mesh named \"Pin/Square\""));
+    EXPECT_TRUE(log.Contains("no material named \"Rope/Wavy/Red\""));
+}
+
+TEST(GameArtTest, EveryRopeSkinComesInEveryColourWithItsMaps) {
+    const int base = engine::Material::BaseMapId(), bump = engine::Material::BumpMapId(),
+              emission = engine::Material::EmissionMapId();
+    for (int p = 0; p < art::kRopePatternCount; ++p) {
+        const std::string pattern = art::RopePatternName(static_cast<art::RopePattern>(p));
+        for (const auto& color : art::RopeColors()) {
+            const std::string name = "Rope/" + pattern + "/" + std::string(color.name);
+            auto m = ArtLibrary::GetMaterial(name);
+            ASSERT_NE(m, nullptr) << name;
+            EXPECT_NE(m->GetTexture(base), nullptr) << name;
+            EXPECT_NE(m->GetTexture(bump), nullptr) << name;
+            EXPECT_EQ(m->GetTexture(emission) != nullptr, pattern == "Glowing") << name;
+        }
+    }
+}
+
+// Level art is painted when the renderer first reads it, so that a headless run, which never
+// draws, paints none of it; both maps of a surface come from one painting of its picture.
+TEST(GameArtTest, LevelArtIsPaintedOnlyWhenItsPixelsAreRead) {
+    const art::SurfaceMaps board = art::MakeBoardMaps();
+    const auto background = art::MakeBackground(art::BackgroundStyle::Night);
+    const art::RopeMaps rope = art::MakeRopeMaps(art::RopePattern::Glowing, art::RopeColorAt(3));
+    for (const engine::Texture* t : {board.base.get(), board.normal.get(), background.get(),
+                                     rope.base.get(), rope.normal.get(), rope.emission.get()}) {
+        EXPECT_FALSE(t->painted()) << t->name();
+    }
+    EXPECT_EQ(board.normal->pixels().size(),
+              size_t(board.normal->width()) * board.normal->height() * 4);
+    EXPECT_FALSE(board.base->painted());
+    EXPECT_EQ(board.base->pixels().size(), board.normal->pixels().size());
+    // The wood is warm and opaque.
+    const uint8_t* wood = board.base->pixels().data();
+    EXPECT_GT(wood[0], wood[2]);
+    EXPECT_EQ(wood[3], 255);
+    EXPECT_EQ(background->pixels().size(), size_t(background->width()) * background->height() * 4);
+}
+
+// Rope textures repeat along and around the rope: the last column must lead into the first as
+// smoothly as neighbouring columns do, or a seam shows every repeat.
+TEST(GameArtTest, RopeMapsTileWithoutASeam) {
+    for (int p = 0; p < art::kRopePatternCount; ++p) {
+        const auto maps = art::MakeRopeMaps(static_cast<art::RopePattern>(p), art::RopeColorAt(7));
+        const engine::Texture& t = *maps.base;
+        auto pixel = [&](int x, int y) {
+            const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
+            return glm::vec3(px[0], px[1], px[2]);
+        };
+        double wrapJump = 0.0, innerJump = 0.0;
+        for (int y = 0; y < t.height(); ++y) {
+            wrapJump += glm::length(pixel(t.width() - 1, y) - pixel(0, y));
+            for (int x = 0; x + 1 < t.width(); ++x)
+                innerJump = std::max(
+                    innerJump, static_cast<double>(glm::length(pixel(x, y) - pixel(x + 1, y))));
+        }
+        SCOPED_TRACE(art::RopePatternName(static_cast<art::RopePattern>(p)));
+        EXPECT_LE(wrapJump / t.height(), innerJump);
+    }
+}
+
+// --- The palette, checked the way a colour-blind player would see it ---
+
+glm::vec3 Linear(glm::vec3 srgb) {
+    auto f = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return {f(srgb.x), f(srgb.y), f(srgb.z)};
+}
+
+glm::vec3 Lab(glm::vec3 linear) {
+    const float x = (0.4124f * linear.x + 0.3576f * linear.y + 0.1805f * linear.z) / 0.95047f;
+    const float y = 0.2126f * linear.x + 0.7152f * linear.y + 0.0722f * linear.z;
+    const float z = (0.0193f * linear.x + 0.1192f * linear.y + 0.9505f * linear.z) / 1.08883f;
+    auto f = [](float t) {
+        return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f;
+    };
+    return {116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
+}
+
+// Full-strength dichromacy (Machado, Oliveira and Fernandes 2009), in linear RGB.
+glm::vec3 Simulate(glm::vec3 linear, const float m[3][3]) {
+    glm::vec3 out;
+    for (int r = 0; r < 3; ++r)
+        out[r] =
+            std::clamp(m[r][0] * linear.x + m[r][1] * linear.y + m[r][2] * linear.z, 0.0f, 1.0f);
+    return out;
+}
+
+TEST(GameArtTest, RopeColoursStayApartForColourBlindPlayers) {
+    constexpr float kProtan[3][3] = {{0.152286f, 1.052583f, -0.204868f},
+                                     {0.114503f, 0.786281f, 0.099216f},
+                                     {-0.003882f, -0.048116f, 1.051998f}};
+    constexpr float kDeutan[3][3] = {{0.367322f, 0.860646f, -0.227968f},
+                                     {0.280085f, 0.672501f, 0.047413f},
+                                     {-0.011820f, 0.042940f, 0.968881f}};
+    constexpr float kTritan[3][3] = {{1.255528f, -0.076749f, -0.178779f},
+                                     {-0.078411f, 0.930809f, 0.147602f},
+                                     {0.004733f, 0.691367f, 0.303900f}};
+    // Colours closer than this (CIE76 distance) under a simulated deficiency count as alike.
+    constexpr float kAlike = 20.0f;
+    const auto& colors = art::RopeColors();
+    float darkest = 100.0f, lightest = 0.0f;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const float lightness = Lab(Linear(colors[i].color)).x;
+        darkest = std::min(darkest, lightness);
+        lightest = std::max(lightest, lightness);
+        for (size_t j = i + 1; j < colors.size(); ++j) {
+            SCOPED_TRACE(std::string(colors[i].name) + " / " + std::string(colors[j].name));
+            const glm::vec3 a = Linear(colors[i].color), b = Linear(colors[j].color);
+            EXPECT_GT(glm::length(Lab(a) - Lab(b)), 25.0f);  // clearly apart to typical eyes
+            for (const auto* m : {kProtan, kDeutan, kTritan}) {
+                if (glm::length(Lab(Simulate(a, m)) - Lab(Simulate(b, m))) < kAlike) {
+                    EXPECT_NE(colors[i].mark, colors[j].mark);
+                }
+            }
+        }
+    }
+    // Lightness alone already separates the set from dark to light.
+    EXPECT_LT(darkest, 40.0f);
+    EXPECT_GT(lightest, 85.0f);
+}
+
+}  // namespace
