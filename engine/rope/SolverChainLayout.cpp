@@ -75,7 +75,10 @@ void Solver::LayOutLanes() {
     ChainLanes& l = lanes_;
     l.count = LanesPerGroup(slots);
     const size_t size = size_t(kChainGroups * l.count);
-    for (std::vector<float>* lane : {&l.x,
+    for (std::vector<float>* lane : {&l.baseX,
+                                     &l.baseY,
+                                     &l.baseZ,
+                                     &l.x,
                                      &l.y,
                                      &l.z,
                                      &l.invMass,
@@ -203,20 +206,25 @@ void Solver::LoadLanes(LaneCopy copy) {
             continue;
         const ParticleState& s = particles_[size_t(p)];
         massesChanged |= s.invMass != l.invMass[lane];
-        l.x[lane] = s.position.x;
-        l.y[lane] = s.position.y;
-        l.z[lane] = s.position.z;
+        // The particle's base is where it is now: its offset starts at 0 (SolverChains.h). In the
+        // middle of a step (rare: after a search for strays) the base moves to where the particle
+        // got to, and the previous offset is rounded once to the position's magnitude.
+        const int i = int(lane);
+        l.baseX[lane] = s.position.x;
+        l.baseY[lane] = s.position.y;
+        l.baseZ[lane] = s.position.z;
+        l.SetOffset(i, glm::vec3(0.0f));
         l.velocityX[lane] = s.velocity.x;
         l.velocityY[lane] = s.velocity.y;
         l.velocityZ[lane] = s.velocity.z;
         l.radius[lane] = s.radius;
         if (copy == LaneCopy::MidStep) {
-            const glm::vec3& previous = previous_[size_t(p)];
+            const glm::vec3 previous = previous_[size_t(p)] - s.position;
             l.previousX[lane] = previous.x;
             l.previousY[lane] = previous.y;
             l.previousZ[lane] = previous.z;
         }
-        const glm::vec3& origin = candidateOrigin_[size_t(p)];
+        const glm::vec3 origin = candidateOrigin_[size_t(p)] - s.position;
         l.originX[lane] = origin.x;
         l.originY[lane] = origin.y;
         l.originZ[lane] = origin.z;
@@ -224,6 +232,8 @@ void Solver::LoadLanes(LaneCopy copy) {
     }
     if (massesChanged)
         SetLaneMasses();
+    SetBendBases(l);
+    SetStretchBases(l, bundles_);
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
 }
 
@@ -236,10 +246,11 @@ void Solver::StoreLanes(LaneCopy copy) {
         if (p < 0)
             continue;
         ParticleState& s = particles_[size_t(p)];
-        s.position = {l.x[lane], l.y[lane], l.z[lane]};
+        const int i = int(lane);
+        s.position = l.Position(i);
         s.velocity = {l.velocityX[lane], l.velocityY[lane], l.velocityZ[lane]};
         if (copy == LaneCopy::MidStep)
-            previous_[size_t(p)] = {l.previousX[lane], l.previousY[lane], l.previousZ[lane]};
+            previous_[size_t(p)] = l.Base(i) + l.PreviousOffset(i);
     }
 }
 

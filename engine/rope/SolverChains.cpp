@@ -34,6 +34,9 @@ void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
     const float* const w = l.invMass.data();
     const float* const compliances = l.bendCompliance.data();
     const float* const inverseDenominators = l.bendInverseDenominator.data();
+    const float* const baseX = l.bendBaseX.data();
+    const float* const baseY = l.bendBaseY.data();
+    const float* const baseZ = l.bendBaseZ.data();
     for (int i = 0; i < n; i += simd::kWidth<F>) {
         const int ia = a + i;
         const int ib = b + i;
@@ -41,10 +44,11 @@ void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
         const F ax = Load<F>(x + ia), ay = Load<F>(y + ia), az = Load<F>(z + ia);
         const F bx = Load<F>(x + ib), by = Load<F>(y + ib), bz = Load<F>(z + ib);
         const F cx = Load<F>(x + ic), cy = Load<F>(y + ic), cz = Load<F>(z + ic);
-        // C = |x_b - centroid|, so grad_b C = 2/3 n and grad_a C = grad_c C = -1/3 n.
-        const F dx = bx - (ax + bx + cx) * kThird;
-        const F dy = by - (ay + by + cy) * kThird;
-        const F dz = bz - (az + bz + cz) * kThird;
+        // C = |x_b - centroid|, so grad_b C = 2/3 n and grad_a C = grad_c C = -1/3 n; the bases'
+        // share of x_b - centroid is the lane's bendBase.
+        const F dx = Load<F>(baseX + ia) + (bx - (ax + bx + cx) * kThird);
+        const F dy = Load<F>(baseY + ia) + (by - (ay + by + cy) * kThird);
+        const F dz = Load<F>(baseZ + ia) + (bz - (az + bz + cz) * kThird);
         const F lengthSq = dx * dx + dy * dy + dz * dz;
         const F inverseDenominator = Load<F>(inverseDenominators + ia);
         const auto active = ~((lengthSq < kDegenerateLengthSq) | (inverseDenominator == 0.0f));
@@ -71,6 +75,20 @@ void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
 }
 
 }  // namespace
+
+void SetBendBases(ChainLanes& l) {
+    const int lanes = int(l.particle.size());
+    for (auto* v : {&l.bendBaseX, &l.bendBaseY, &l.bendBaseZ}) v->assign(size_t(lanes), 0.0f);
+    // Each difference of two neighbours' bases is exact (they are within a factor of two of each
+    // other); their sum is rounded at the spacing of the offset, not of the position.
+    for (int s = 0; s + 2 < lanes; ++s) {
+        const int a = LaneOf(l, s), b = LaneOf(l, s + 1), c = LaneOf(l, s + 2);
+        const glm::vec3 share = ((l.Base(b) - l.Base(a)) + (l.Base(b) - l.Base(c))) * (1.0f / 3.0f);
+        l.bendBaseX[size_t(a)] = share.x;
+        l.bendBaseY[size_t(a)] = share.y;
+        l.bendBaseZ[size_t(a)] = share.z;
+    }
+}
 
 // Runs are named by the groups their particles are in; a run reaching past group 5 continues in
 // group 0 one lane on (start + 1). Its last lanes there are the first lanes of the next group,
@@ -117,14 +135,17 @@ void StretchBundleRun(StretchBundles& s, int b, int j, float inverseHSq) {
     const float* const rest = s.rest.data();
     const float* const compliance = s.compliance.data();
     const float* const exists = s.exists.data();
+    const float* const baseDx = s.baseDx.data();
+    const float* const baseDy = s.baseDy.data();
+    const float* const baseDz = s.baseDz.data();
     // Elimination. The previous row's direction, inverse pivot and eliminated right-hand side.
     F pnx = Splat<F>(0.0f), pny = pnx, pnz = pnx, pInversePivot = pnx, pRhs = pnx;
     for (int r = 0; r + 1 < rows; ++r) {
         const int i = (first + r) * W + j;
         const int k = i + W;  // the next particle
-        const F dx = Load<F>(x + k) - Load<F>(x + i);
-        const F dy = Load<F>(y + k) - Load<F>(y + i);
-        const F dz = Load<F>(z + k) - Load<F>(z + i);
+        const F dx = Load<F>(baseDx + i) + (Load<F>(x + k) - Load<F>(x + i));
+        const F dy = Load<F>(baseDy + i) + (Load<F>(y + k) - Load<F>(y + i));
+        const F dz = Load<F>(baseDz + i) + (Load<F>(z + k) - Load<F>(z + i));
         const F lengthSq = dx * dx + dy * dy + dz * dz;
         const F wa = Load<F>(w + i), wb = Load<F>(w + k);
         const F alpha = Load<F>(compliance + i) * inverseHSq;
@@ -190,9 +211,25 @@ void StretchBundleRun(StretchBundles& s, int b, int j, float inverseHSq) {
 void StretchBundles::Resize(int rows) {
     const size_t size = size_t(rows) * kStretchBundle;
     lane.assign(size, -1);
-    for (std::vector<float>* v : {&invMass, &rest, &compliance, &exists, &lambda, &x, &y, &z, &nx,
-                                  &ny, &nz, &sub, &inversePivot, &rhs}) {
+    for (std::vector<float>* v : {&invMass, &rest, &compliance, &exists, &lambda, &baseDx, &baseDy,
+                                  &baseDz, &x, &y, &z, &nx, &ny, &nz, &sub, &inversePivot, &rhs}) {
         v->assign(size, 0.0f);
+    }
+}
+
+void SetStretchBases(const ChainLanes& lanes, StretchBundles& s) {
+    // Row e's constraint runs to row e + kStretchBundle; the last row of a rope (and padding)
+    // has none, and its difference is left at 0.
+    const size_t size = s.lane.size();
+    for (size_t e = 0; e + kStretchBundle < size; ++e) {
+        const int from = s.lane[e];
+        const int to = s.lane[e + kStretchBundle];
+        // (an existing constraint joins two particles: both lanes are valid)
+        const glm::vec3 d =
+            s.exists[e] != 0.0f ? lanes.Base(to) - lanes.Base(from) : glm::vec3(0.0f);
+        s.baseDx[e] = d.x;
+        s.baseDy[e] = d.y;
+        s.baseDz[e] = d.z;
     }
 }
 

@@ -14,6 +14,19 @@
 // integration, the board, the stray check and the velocity update run over the lanes several at
 // a time (Simd.h), while obstacle and particle contacts reach their particles' lanes one by one.
 //
+// Positions in the lanes are relative to each particle's base, where it was when its state was
+// copied in (normally the start of the step): x, y, z, previous and origin are offsets from the
+// base, and every pass works on offsets and on differences of bases, never on a position rounded
+// to its full magnitude. A substep moves a resting particle by about g h^2 (7e-7 units at 64
+// substeps), less than the spacing of floats 10 units up (1e-6), and each correction rounded to
+// that spacing came back as a velocity kick of ulp(x) / h, which the damping could not absorb: a
+// hanging rope never came to rest at 32 substeps, nor 30 units up at 8. Offsets of a step's motion
+// keep its rounding at ulp(motion), and the only rounding to the full magnitude left is one per
+// step, as the state is copied out. Rejected: doubles in the lanes (half the lanes per
+// instruction in every pass), one origin per rope (a rope 2 units up still rounds at 2e-7, and
+// failed at 32 substeps), and each projection's correction kept apart from the position (the
+// constraints would still read the rounded positions and correct the rounding).
+//
 // Every pass gives bit for bit what working one particle or one constraint at a time gives: the
 // constraints of a colour share no particle, and each lane does the same float operations in the
 // same order as the one-at-a-time code would.
@@ -39,30 +52,45 @@ struct ChainLanes {
     // Lanes per group (LanesPerGroup).
     int count = 0;
     std::vector<int> particle;  // solver index by lane; -1 for padding
+    // The particle's base (see the top of this file), and its offset from there.
+    std::vector<float> baseX, baseY, baseZ;
     std::vector<float> x, y, z, invMass;
-    // Where the particle was at the start of the substep, its velocity and radius.
+    // Its offset at the start of the substep, its velocity and radius.
     std::vector<float> previousX, previousY, previousZ;
     std::vector<float> velocityX, velocityY, velocityZ;
     std::vector<float> radius;
-    // Where its contact candidates were found, and how far it may get from there before they go
-    // stale (infinite in padding).
+    // Where its contact candidates were found (an offset), and how far it may get from there
+    // before they go stale (infinite in padding).
     std::vector<float> originX, originY, originZ, strayLimit;
     // The bending triple whose first particle is in the lane; the inverse denominator is 0 where
-    // there is none (padding, a rope's last two particles, every particle pinned).
+    // there is none (padding, a rope's last two particles, every particle pinned). Its bases'
+    // share of the middle particle's offset from the triple's centroid, (2 b - a - c) / 3 of the
+    // bases (SetBendBases).
     std::vector<float> bendCompliance, bendInverseDenominator, bendLambda;
+    std::vector<float> bendBaseX, bendBaseY, bendBaseZ;
 
-    glm::vec3 Position(int lane) const {
+    glm::vec3 Base(int lane) const {
+        return {baseX[size_t(lane)], baseY[size_t(lane)], baseZ[size_t(lane)]};
+    }
+    glm::vec3 Offset(int lane) const {
         return {x[size_t(lane)], y[size_t(lane)], z[size_t(lane)]};
     }
-    void SetPosition(int lane, const glm::vec3& p) {
+    void SetOffset(int lane, const glm::vec3& p) {
         x[size_t(lane)] = p.x;
         y[size_t(lane)] = p.y;
         z[size_t(lane)] = p.z;
     }
-    glm::vec3 Previous(int lane) const {
+    // The position, rounded to its full magnitude: for what needs it whole (an obstacle's
+    // distance), never to be written back.
+    glm::vec3 Position(int lane) const { return Base(lane) + Offset(lane); }
+    void SetPosition(int lane, const glm::vec3& p) { SetOffset(lane, p - Base(lane)); }
+    glm::vec3 PreviousOffset(int lane) const {
         return {previousX[size_t(lane)], previousY[size_t(lane)], previousZ[size_t(lane)]};
     }
 };
+
+// The bending triples' share of their bases (bendBase), from the lanes' bases.
+void SetBendBases(ChainLanes& lanes);
 
 // The lane of `slot`.
 inline int LaneOf(const ChainLanes& lanes, int slot) {
@@ -119,6 +147,8 @@ struct StretchBundles {
     std::vector<float> compliance;
     std::vector<float> exists;     // 1 where that constraint exists, 0 otherwise
     std::vector<float> lambda;
+    // The next row's particle's base less this row's (SetStretchBases).
+    std::vector<float> baseDx, baseDy, baseDz;
     // Scratch for the solve: positions, the constraints' directions, the elimination's
     // sub-diagonal, inverse pivots and right-hand sides.
     std::vector<float> x, y, z, nx, ny, nz, sub, inversePivot, rhs;
@@ -127,6 +157,9 @@ struct StretchBundles {
     // Sizes every row array for `rows` rows, all zero (lanes -1).
     void Resize(int rows);
 };
+
+// The bundles' differences of bases, from the lanes' bases.
+void SetStretchBases(const ChainLanes& lanes, StretchBundles& bundles);
 
 // One iteration of the direct stretch solve, over every bundle, for substeps of length h.
 void SolveStretch(ChainLanes& lanes, StretchBundles& bundles, float h);

@@ -29,6 +29,7 @@ struct LanePointers {
     float* velocityZ;
     const float* invMass;
     const float* radius;
+    const float* baseY;
     explicit LanePointers(ChainLanes& l)
         : x(l.x.data()),
           y(l.y.data()),
@@ -40,7 +41,8 @@ struct LanePointers {
           velocityY(l.velocityY.data()),
           velocityZ(l.velocityZ.data()),
           invMass(l.invMass.data()),
-          radius(l.radius.data()) {}
+          radius(l.radius.data()),
+          baseY(l.baseY.data()) {}
 };
 
 int LaneCount(const ChainLanes& lanes) {
@@ -54,11 +56,9 @@ int LaneCount(const ChainLanes& lanes) {
 // Differencing positions alone loses gravity's pull, g h^2 a substep, in the rounding of the
 // position: at 64 substeps that is 7e-7 units, below the spacing of floats at a height of 10,
 // and a rope there did not fall. The velocity integrated substep by substep keeps every g h, and
-// only the constraints' corrections pass through a difference of positions. Rejected: positions
-// relative to a nearby origin. They shrink the rounding of every position but not the loss
-// itself (a rope on the board at 64 substeps keeps only about 3 bits of g h^2), and every stage
-// that reads positions (obstacles, board, pins, candidates, contacts) would have to move with
-// the origin.
+// only the constraints' corrections pass through a difference of positions (of offsets from the
+// particles' bases, SolverChains.h, so that the difference is not rounded to the position's
+// magnitude either).
 template <class F>
 [[gnu::always_inline]] inline F VelocityAfterSubstep(F x, F previous, F v, float h,
                                                      float inverseH) {
@@ -111,8 +111,10 @@ void ApplyBoard(ChainLanes& lanes, const BoardContact& board) {
     const int n = LaneCount(lanes);
     simd::RunLanes([&]<class F>() {
         for (int i = 0; i < n; i += simd::kWidth<F>) {
+            // The offset is taken from the board's height over the particle's base, not from a
+            // position rounded to its whole height.
             const F y = Load<F>(l.y + i);
-            const F penetration = board.height + Load<F>(l.radius + i) - y;
+            const F penetration = (board.height - Load<F>(l.baseY + i)) + Load<F>(l.radius + i) - y;
             // Written as the negations of the skips, so that a NaN is treated as the one-particle
             // code treats it.
             const auto touches = ~((Load<F>(l.invMass + i) == 0.0f) | (penetration <= 0.0f));

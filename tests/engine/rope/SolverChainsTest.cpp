@@ -69,8 +69,9 @@ ChainLanes LayOut(const std::vector<Rope>& ropes) {
     ChainLanes l;
     l.count = engine::rope::LanesPerGroup(slots);
     const size_t size = size_t(kChainGroups * l.count);
-    for (auto* v : {&l.x, &l.y, &l.z, &l.invMass, &l.bendCompliance, &l.bendInverseDenominator,
-                    &l.bendLambda}) {
+    // Every base at 0: the offsets are the positions.
+    for (auto* v : {&l.baseX, &l.baseY, &l.baseZ, &l.x, &l.y, &l.z, &l.invMass, &l.bendCompliance,
+                    &l.bendInverseDenominator, &l.bendLambda}) {
         v->assign(size, 0.0f);
     }
     l.particle.assign(size, -1);
@@ -95,6 +96,7 @@ ChainLanes LayOut(const std::vector<Rope>& ropes) {
             }
         }
     }
+    engine::rope::SetBendBases(l);
     return l;
 }
 
@@ -126,6 +128,7 @@ StretchBundles Bundle(const std::vector<Rope>& ropes, const ChainLanes& l) {
             }
         }
     }
+    engine::rope::SetStretchBases(l, b);
     return b;
 }
 
