@@ -149,16 +149,17 @@ void StretchBundleRun(StretchBundles& s, int b, int j, float inverseHSq) {
         const F lengthSq = dx * dx + dy * dy + dz * dz;
         const F wa = Load<F>(w + i), wb = Load<F>(w + k);
         const F alpha = Load<F>(compliance + i) * inverseHSq;
-        const F diagonal = (wa + wb) * kStretchDamping + alpha;
+        const F inverseLength = 1.0f / Sqrt(lengthSq);
+        const F C = lengthSq * inverseLength - Load<F>(rest + i);
+        const F strain = (C < 0.0f ? -C : C) * inverseLength;
+        const F diagonal = (wa + wb) * (kStretchDamping + strain) + alpha;
         // Written as the negation of the skips, so that a NaN skips the constraint.
         const auto active = ~((Load<F>(exists + i) == 0.0f) | (lengthSq < kDegenerateLengthSq) |
                               (diagonal <= 0.0f));
-        const F inverseLength = 1.0f / Sqrt(lengthSq);
         const F zero = Splat<F>(0.0f);
         const F ux = active ? dx * inverseLength : zero;
         const F uy = active ? dy * inverseLength : zero;
         const F uz = active ? dz * inverseLength : zero;
-        const F C = lengthSq * inverseLength - Load<F>(rest + i);
         const F right = active ? -C - alpha * Load<F>(lambdas + i) : zero;
         // The coupling with the previous constraint through particle r, which both move.
         const F a = -wa * (pnx * ux + pny * uy + pnz * uz);

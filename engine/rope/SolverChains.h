@@ -128,14 +128,25 @@ void ProjectBending(ChainLanes& lanes, float h);
 constexpr int kStretchBundle = kLaneWidth;
 
 // The direct stretch solve's step is damped (Levenberg-Marquardt): each constraint's own
-// diagonal w_k + w_{k+1} is taken this many times over, the right-hand side as it is. A rope that
-// is nearly straight and shorter than its rest length (a compressed rope, which buckles) makes
-// the system nearly singular: the undamped Newton step bows it out by the compression divided by
-// its curvature, far beyond any segment's length (a rope paid out by a dragged pin had segments
-// twice their length). Damped by 1%, that step is bounded by about 50 times the compression
-// instead, while the modes the rope meets by moving along itself are still met to within about 1%
-// a substep: a hanging rope of 40 particles keeps 0.15 per mille of stretch (undamped 0.0002,
-// Gauss-Seidel 7.4), 80 particles 0.3 per mille. Ten times the damping left ten times the stretch.
+// diagonal w_k + w_{k+1} is taken (kStretchDamping + |C_k| / length_k) times over, the right-hand
+// side as it is. A rope that is nearly straight between pins makes the system nearly singular:
+// compressed (it buckles), the undamped Newton step bows it out by the compression divided by its
+// curvature, far beyond any segment's length (a rope paid out by a dragged pin had segments twice
+// their length); pinned farther apart than its length, the constraints cannot all be met, and the
+// step through the nearly null mode (every segment shortened alike) pulled the slight sag of each
+// substep through the straight line and out the other side, more each substep, until the rope
+// hung bowed 8% longer than the distance between its pins.
+//
+// Through such a mode the damped step moves a particle by about |C| / (2 mu) times the kink it
+// straightens, over a segment of length l: with mu at least the constraint's own strain |C| / l,
+// less than half the kink, so it never overshoots, however far the pins are apart. A rope that
+// meets its constraints (strains of g h^2 / l, 4e-4 in the game) keeps the fixed 1%, with which
+// the modes it meets by moving along itself are still met to within about 1% a substep: a hanging
+// rope of 40 particles keeps 0.15 per mille of stretch (undamped 0.0002, Gauss-Seidel 7.4), 80
+// particles 0.3 per mille. Rejected: a larger fixed damping (ten times it left ten times the
+// stretch on every rope, and an over-stretched rope needed about twenty times), and dropping the
+// last pivot of the elimination when small (the null mode is spread over the whole rope, not held
+// in one row, and a compressed rope's nearly null mode is not the last row's).
 constexpr float kStretchDamping = 1.01f;
 
 struct StretchBundles {

@@ -159,11 +159,13 @@ void SolveRopeAlone(ChainLanes& l, const Rope& rope, std::vector<float>& lambda)
         const glm::vec3 d = position(k + 1) - position(k);
         const float lengthSq = d.x * d.x + d.y * d.y + d.z * d.z;
         const float alpha = rope.stretchCompliance * inverseHSq;
-        const float diagonal = (w(k) + w(k + 1)) * engine::rope::kStretchDamping + alpha;
-        const bool active = !(lengthSq < 1e-14f || diagonal <= 0.0f);
         const float inverseLength = 1.0f / std::sqrt(lengthSq);
-        const glm::vec3 u = active ? d * inverseLength : glm::vec3(0.0f);
         const float C = lengthSq * inverseLength - rope.rest;
+        const float diagonal =
+            (w(k) + w(k + 1)) * (engine::rope::kStretchDamping + std::abs(C) * inverseLength) +
+            alpha;
+        const bool active = !(lengthSq < 1e-14f || diagonal <= 0.0f);
+        const glm::vec3 u = active ? d * inverseLength : glm::vec3(0.0f);
         const float right = active ? -C - alpha * lambda[size_t(k)] : 0.0f;
         const float a = -w(k) * (previous.x * u.x + previous.y * u.y + previous.z * u.z);
         const float factor = a * previousInversePivot;

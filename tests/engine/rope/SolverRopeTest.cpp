@@ -138,6 +138,22 @@ TEST(SolverRope, AHangingRopeSettlesAtItsRestLengthAndStaysStill) {
     }
 }
 
+TEST(SolverRope, ARopePinnedFartherApartThanItsLengthLiesStraightBetweenItsPins) {
+    // Its constraints cannot all be met; the nearest it can come is the straight line, every
+    // segment stretched alike. It must not bow out (the solve's nearly null mode: it hung 8%
+    // longer than the pins' distance), and sags a few millimetres at most.
+    for (const float stretch : {1.0f, 1.05f, 1.2f, 1.5f}) {
+        Solver solver(InTheAir());
+        const RopeId rope = solver.CreateRope(StraightRope({0, 1, 0}, {stretch, 1, 0}, 1.0f));
+        StepFor(solver, 2.0f);
+        float farthest = 0.0f;
+        for (const glm::vec3& p : Points(solver, rope))
+            farthest = std::max(farthest, glm::length(glm::vec2(p.y - 1.0f, p.z)));
+        EXPECT_NEAR(solver.CurrentLength(rope), stretch, 0.01f * stretch) << stretch;
+        EXPECT_LT(farthest, 0.5f * kRadius) << stretch << " off the line";
+    }
+}
+
 TEST(SolverRope, TheCursorGrowsAndShrinksTheRopeKeepingSegmentsNearNominal) {
     // As the game's length control does it: one end moves away and back; every step the rope
     // is given the ends' distance plus a little slack, within 1.5..3.5 units. The rope starts
