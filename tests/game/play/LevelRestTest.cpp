@@ -91,12 +91,14 @@ TEST_F(LevelRest, EveryShippedLevelComesToRestWithin3sOfItsStartAndOfEveryMove) 
         const std::string name =
             std::string(GameModeName(level.mode)) + " " + std::to_string(level.index + 1);
         PlayLevel(level.mode, level.index, engine.scenes());
-        // The level is made once the play scene has loaded it: its ropes exist from then on.
+        // The scenes before go at the end of this frame; the level is made once the play scene
+        // has loaded it, and its ropes exist from then on.
+        RunFrames(1);
         for (int frame = 0; frame < 600 && Ropes().empty(); ++frame) RunFrames(1);
         ASSERT_FALSE(Ropes().empty()) << name;
         const double atStart = SecondsToRest(kRestWithin);
         EXPECT_LE(atStart, kRestWithin) << name << ", after its start; awake:" << Awake();
-        std::printf("%-12s start %.2f s", name.c_str(), atStart);
+        std::printf("%-12s %zu ropes, start %.2f s", name.c_str(), Ropes().size(), atStart);
         for (const play_testing::Move& move : StoredSolution(level.asset + ".json")) {
             if (Ropes().empty())
                 break;
