@@ -55,6 +55,8 @@ int Solver::AllocateParticle() {
     previous_.emplace_back(0.0f);
     stepStart_.emplace_back(0.0f);
     lastMotion_.emplace_back(0.0f);
+    windowStart_.emplace_back(0.0f);
+    windowMotion_.emplace_back(0.0f);
     info_.emplace_back();
     margin_.push_back(0.0f);
     candidateOrigin_.emplace_back(0.0f);
@@ -69,6 +71,7 @@ void Solver::FreeParticle(int particle) {
     particles_[size_t(particle)] = ParticleState{};
     info_[size_t(particle)] = ParticleInfo{};
     lastMotion_[size_t(particle)] = glm::vec3(0.0f);
+    windowMotion_[size_t(particle)] = glm::vec3(0.0f);
     asleep_[size_t(particle)] = 0;
     retiredParticles_.push_back(particle);
 }

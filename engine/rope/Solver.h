@@ -20,8 +20,9 @@
 //                  then the XPBD velocity update (the integrated velocity plus the constraints'
 //                  correction over the substep);
 //   4. rest:       a rope at rest and in equilibrium (every particle slow, and its velocity hardly
-//                  changed over the step: its forces balance) is put back where it started, still
-//                  (see SolverSettings::sleepSpeed and sleepAcceleration);
+//                  changed, over the step or over a window of steps: its forces balance) is put
+//                  back where it started, still (see SolverSettings::sleepSpeed and
+//                  sleepAcceleration, and SolverRest.cpp);
 //   5. report:     candidate pairs closer than the report distance become the step's contacts.
 //
 // Sleep. A rope put to rest in two steps running, with nothing else touching it that moved
@@ -304,6 +305,11 @@ private:
     std::vector<glm::vec3> previous_;
     std::vector<glm::vec3> stepStart_;          // the positions at the start of the step
     std::vector<glm::vec3> lastMotion_;         // each particle's motion over the last step
+    // Rest over a window of steps (SolverRest.cpp): where each particle was when the window
+    // began, its motion over the window before, and the steps into the window.
+    std::vector<glm::vec3> windowStart_;
+    std::vector<glm::vec3> windowMotion_;
+    int windowStep_ = 0;
     // Cold particle state.
     std::vector<ParticleInfo> info_;
     std::vector<float> margin_;  // how far the particle may travel before candidates go stale
