@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/rope/RopeActor.h"
+#include "engine/rope/RopeSolver.h"
 #include "game/core/GameScenes.h"
 #include "game/features/pin/PinMovementController.h"
 
@@ -26,14 +27,14 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A running game on a virtual clock with a level open and settled.
 struct Game {
-    explicit Game(GameMode mode, int level) {
+    explicit Game(GameMode mode, int level, int settleFrames = 120) {
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine::Preferences::SetCurrent(&prefs);
         InstallGameServices(engine);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         OpenMenuScene(engine);
         PlayLevel(mode, level, engine.scenes());
-        Run(120);  // loaded, the HUD up, the ropes at rest
+        Run(settleFrames);  // loaded, the HUD up, the ropes settled
     }
     ~Game() { engine::Preferences::SetCurrent(nullptr); }
 
@@ -64,6 +65,26 @@ void PlayFrameAtRest(benchmark::State& state) {
     for (auto _ : state) game.Run(1);
 }
 BENCHMARK(PlayFrameAtRest)->Unit(benchmark::kMicrosecond);
+
+// An idle frame: the level left alone for 10 s, long enough for ropes that come to rest to sleep,
+// on the tutorial (Normal 1, two ropes) and on the heaviest level (Boss 2); `asleep` counts the
+// ropes that sleep.
+void IdleFrame(benchmark::State& state) {
+    const auto mode = static_cast<GameMode>(state.range(0));
+    Game game(mode, int(state.range(1)), 600);
+    for (auto _ : state) game.Run(1);
+    int asleep = 0;
+    game.engine.scenes().ForEachRoot([&](engine::GameObject& root) {
+        for (engine::RopeActor* actor : root.GetComponentsInChildren<engine::RopeActor>())
+            asleep += actor->HasRope() && actor->solver()->solver().IsAsleep(actor->id()) ? 1 : 0;
+    });
+    state.counters["asleep"] = asleep;
+}
+BENCHMARK(IdleFrame)
+    ->ArgNames({"mode", "level"})
+    ->Args({int(GameMode::Normal), 0})
+    ->Args({int(GameMode::Boss), 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A finger carries a pin (the yellow rope's, in the far left corner) over the board towards the
 // middle and back, a second each way: the rope follows, its length changes, it lands on the

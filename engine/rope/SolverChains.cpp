@@ -77,16 +77,25 @@ void BendRun(ChainLanes& l, int a, int b, int c, int n, float inverseHSq) {
 }  // namespace
 
 void SetBendBases(ChainLanes& l) {
-    const int lanes = int(l.particle.size());
-    for (auto* v : {&l.bendBaseX, &l.bendBaseY, &l.bendBaseZ}) v->assign(size_t(lanes), 0.0f);
+    // Over the same runs as ProjectBending, which between them start a triple at every lane.
+    const int n = l.count;
+    const int runs[6][3] = {{0, n, 2 * n},     {3 * n, 4 * n, 5 * n}, {n, 2 * n, 3 * n},
+                            {4 * n, 5 * n, 1}, {2 * n, 3 * n, 4 * n}, {5 * n, 1, n + 1}};
+    const size_t lanes = l.particle.size();
+    for (auto* v : {&l.bendBaseX, &l.bendBaseY, &l.bendBaseZ}) v->resize(lanes);
     // Each difference of two neighbours' bases is exact (they are within a factor of two of each
-    // other); their sum is rounded at the spacing of the offset, not of the position.
-    for (int s = 0; s + 2 < lanes; ++s) {
-        const int a = LaneOf(l, s), b = LaneOf(l, s + 1), c = LaneOf(l, s + 2);
-        const glm::vec3 share = ((l.Base(b) - l.Base(a)) + (l.Base(b) - l.Base(c))) * (1.0f / 3.0f);
-        l.bendBaseX[size_t(a)] = share.x;
-        l.bendBaseY[size_t(a)] = share.y;
-        l.bendBaseZ[size_t(a)] = share.z;
+    // other); their sum is rounded at the spacing of the offset, not of the position. A run's
+    // last lanes reach into the padding and the next group, whose triples hold no constraint.
+    auto share = [](const std::vector<float>& base, size_t a, size_t b, size_t c) {
+        return ((base[b] - base[a]) + (base[b] - base[c])) * (1.0f / 3.0f);
+    };
+    for (const auto& run : runs) {
+        for (int i = 0; i < n; ++i) {
+            const size_t a = size_t(run[0] + i), b = size_t(run[1] + i), c = size_t(run[2] + i);
+            l.bendBaseX[a] = share(l.baseX, a, b, c);
+            l.bendBaseY[a] = share(l.baseY, a, b, c);
+            l.bendBaseZ[a] = share(l.baseZ, a, b, c);
+        }
     }
 }
 
