@@ -97,7 +97,11 @@ int RunWindow(const Options& options) {
                                    heard ? ScenarioPace::RealTime : ScenarioPace::Free);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
-    while (!scripted && !engine.QuitRequested()) {
+    // --frames N stops the window after N frames, as it stops a headless run.
+    const auto framesLeft = [&] {
+        return !options.frames || engine.time().frameCount < *options.frames;
+    };
+    while (!scripted && !engine.QuitRequested() && framesLeft()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick();
         const double ms =
