@@ -54,9 +54,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "audio_check: cannot read %s\n", argv[1]);
         return 1;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+    std::vector<char> bytes((std::istreambuf_iterator<char>(raw)),
+                            std::istreambuf_iterator<char>());
     std::vector<float> frames(bytes.size() / sizeof(float));
-    std::copy_n(bytes.data(), frames.size() * sizeof(float), reinterpret_cast<char*>(frames.data()));
+    std::copy_n(bytes.data(), frames.size() * sizeof(float),
+                reinterpret_cast<char*>(frames.data()));
     const double seconds = static_cast<double>(frames.size() / kChannels) / kRate;
 
     std::ifstream stateFile(argv[2]);

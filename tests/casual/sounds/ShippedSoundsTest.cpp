@@ -36,11 +36,10 @@ TEST_F(ShippedSoundsTest, EverySoundTheGamePlaysHasAClipThatLoads) {
     engine::LogCapture log;
     const SoundsData* data = SoundsData::Load();
     ASSERT_NE(data, nullptr);
-    for (SoundType type :
-         {SoundType::ButtonClick, SoundType::PinSelect, SoundType::PinDeselect,
-          SoundType::RopeClear, SoundType::CoinCollect, SoundType::LevelComplete,
-          SoundType::LevelFail, SoundType::Confetti, SoundType::Star, SoundType::MenuOpen,
-          SoundType::Swipe, SoundType::BackgroundMusic}) {
+    for (SoundType type : {SoundType::ButtonClick, SoundType::PinSelect, SoundType::PinDeselect,
+                           SoundType::RopeClear, SoundType::CoinCollect, SoundType::LevelComplete,
+                           SoundType::LevelFail, SoundType::Confetti, SoundType::Star,
+                           SoundType::MenuOpen, SoundType::Swipe, SoundType::BackgroundMusic}) {
         const engine::AudioClip* clip = data->Clip(type);
         ASSERT_NE(clip, nullptr) << SoundTypeName(type);
         EXPECT_GT(clip->length(), 0.05) << SoundTypeName(type);
@@ -55,7 +54,8 @@ TEST_F(ShippedSoundsTest, TheMusicLoopsForHalfAMinuteWithoutASeam) {
     const std::vector<float>& s = *music->samples;
     // From the last sample to the first, the wave moves no more than it does anywhere inside.
     float largestStep = 0.0f;
-    for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     // Nor does it fade in or out at the seam: its first and last tenths of a second are about as
     // loud as the same places of a bar in the middle.
@@ -83,7 +83,8 @@ TEST_F(ShippedSoundsTest, AFaultyRecordIsReportedWithItsPathAndLeftOut) {
             {"type": 17, "clip": ["Sounds/Swipe", 5]},
             {"type": "Star", "clip": "Sounds/Star"}]})");
     engine::LogCapture log;
-    const SoundsData data = SoundsData::Read(engine::FieldReader(table, "Sounds.json", "", nullptr));
+    const SoundsData data =
+        SoundsData::Read(engine::FieldReader(table, "Sounds.json", "", nullptr));
     ASSERT_EQ(data.m_SoundEffectArray.size(), 1u);
     EXPECT_EQ(data.m_SoundEffectArray[0].type, SoundType::PinSelect);
     ASSERT_EQ(data.m_MultiSoundEffectArray.size(), 1u);
