@@ -100,8 +100,9 @@ TEST_F(ShippedSoundsTest, AFaultyRecordIsReportedWithItsPathAndLeftOut) {
         EXPECT_TRUE(log.Contains(expected)) << expected;
 }
 
-// Every button a player can press in a view makes its sound: each object with a Button in
-// assets/views carries PlaySfxOnClick beside it. A new view's buttons need the one line
+// Every button a player can press makes its sound: each object with a Button in the view
+// templates (and the pieces and UI templates that screens are built from) carries PlaySfxOnClick
+// beside it. A new view's buttons need the one line
 // {"type": "PlaySfxOnClick"} (with "soundType" when the button has a sound of its own).
 void ExpectSoundOnEveryButton(const nlohmann::json& object, const std::string& where) {
     bool button = false, sound = false;
@@ -115,15 +116,18 @@ void ExpectSoundOnEveryButton(const nlohmann::json& object, const std::string& w
 }
 
 TEST_F(ShippedSoundsTest, EveryButtonOfEveryViewPlaysItsSound) {
-    int views = 0;
-    for (const auto& entry : fs::directory_iterator(kAssets / "views")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream in(entry.path());
-        ExpectSoundOnEveryButton(nlohmann::json::parse(in), entry.path().filename().string());
-        ++views;
+    int templates = 0;
+    for (const char* folder : {"views", "pieces", "ui"}) {
+        for (const auto& entry : fs::directory_iterator(kAssets / folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            std::ifstream in(entry.path());
+            ExpectSoundOnEveryButton(nlohmann::json::parse(in),
+                                     std::string(folder) + "/" + entry.path().filename().string());
+            ++templates;
+        }
     }
-    EXPECT_GT(views, 0);
+    EXPECT_GT(templates, 0);
 }
 
 }  // namespace
