@@ -26,8 +26,9 @@ printf 'frames 30\nexpect sounds.0.clip Sounds/BackgroundMusic\n' |
   SDL_AUDIODRIVER=none-such xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$game" --data-dir "$out/silent" --fresh-data --assets "$assets" --width 360 --height 780 \
       --script - 2>"$out/silent.err" >/dev/null
-grep -i "sound" "$out/silent.err" || true
-lines=$(grep -ci "sound" "$out/silent.err" || true)
+# Lines about sound: the audio device, or playing silently (not paths, which may say "sound").
+grep -iE "audio|silent" "$out/silent.err" || true
+lines=$(grep -ciE "audio|silent" "$out/silent.err" || true)
 if [ "$lines" != 1 ]; then
   echo "expected one line about the missing sound device, got $lines"
   exit 1
