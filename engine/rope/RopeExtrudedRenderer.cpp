@@ -38,12 +38,24 @@ void RopeExtrudedRenderer::OnDisable() {
         renderer->SetEnabled(false);
 }
 
+// The solver pins each end where its attachment was when the step began; an attachment moved since
+// (a carried pin follows the finger in the frame's updates, after the steps) would leave the tube
+// ending short of it. The tube ends where the attachments are now.
+void RopeExtrudedRenderer::EndAtAttachments(const RopeActor& actor) {
+    if (const GameObject* start = actor.startAttachment.Get())
+        centreLine_.front() = start->transform().Position();
+    if (const GameObject* end = actor.endAttachment.Get())
+        centreLine_.back() = end->transform().Position();
+}
+
 void RopeExtrudedRenderer::Rebuild() {
     const RopeActor* actor = GetComponent<RopeActor>();
     if (actor)
         actor->ParticlePositions(centreLine_);
     else
         centreLine_.clear();
+    if (centreLine_.size() >= 2)
+        EndAtAttachments(*actor);
     if (centreLine_.empty()) {
         if (!mesh_->positions.empty())
             mesh_->Clear();
