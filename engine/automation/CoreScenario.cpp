@@ -84,7 +84,7 @@ const ScenarioCommandRegistration expect(
          return std::nullopt;
      }});
 
-// For what a player must not see: a hidden button, a closed view.
+// A button hidden, a view closed: what a player cannot see is not in the state at all.
 const ScenarioCommandRegistration absent(
     {"absent", "absent PATH",
      [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
