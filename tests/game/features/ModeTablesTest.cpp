@@ -53,4 +53,20 @@ TEST(ModeTablesTest, TheBossTableHasEachBossLevelsRewardAndTime) {
     }
 }
 
+TEST(ModeTablesTest, TheChallengeTableHasOneEntryPerChallengeLevelWithRisingPricesAndRewards) {
+    const std::vector<std::string> levels = LevelList(2);
+    const nlohmann::json table = ReadAsset("Assets/ChallengeLevels")["levelsEconomy"];
+    ASSERT_FALSE(levels.empty());
+    ASSERT_EQ(table.size(), levels.size()) << "one entry per challenge level, in play order";
+    for (size_t i = 0; i < table.size(); ++i) {
+        const int price = table[i]["price"];
+        const int reward = table[i]["reward"];
+        EXPECT_GT(reward, price) << "level " << i + 1 << ": a win must pay more than the level cost";
+        if (i > 0) {
+            EXPECT_GT(price, table[i - 1]["price"].get<int>()) << "level " << i + 1;
+            EXPECT_GT(reward, table[i - 1]["reward"].get<int>()) << "level " << i + 1;
+        }
+    }
+}
+
 }  // namespace
