@@ -20,7 +20,8 @@ using VeskKit::Currency::CurrencyManager;
 
 const engine::ScenarioCommandRegistration balance(
     {"balance", "balance CURRENCY AMOUNT",
-     [](engine::ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+     [](engine::ScenarioContext&,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
          if (args.size() != 2)
              return "expected a currency (Coins or Lives) and an amount";
          std::optional<Currency> currency;
@@ -33,7 +34,8 @@ const engine::ScenarioCommandRegistration balance(
          const auto amount = engine::ParseArgument<double>(args[1]);
          if (!amount)
              return "expected the amount as a number";
-         CurrencyManager::AddCurrency(*currency, *amount - CurrencyManager::GetCurrency(*currency), true);
+         CurrencyManager::AddCurrency(*currency, *amount - CurrencyManager::GetCurrency(*currency),
+                                      true);
          return std::nullopt;
      }});
 

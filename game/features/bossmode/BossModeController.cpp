@@ -37,7 +37,8 @@ std::unique_ptr<BossLevelTable> BossLevelTable::Read(const engine::FieldReader& 
 
 void BossModeController::Awake() {
     instance.Register(*this);
-    if (auto table = VeskKit::Configurations::LoadConfigAsset<BossLevelTable>(BossLevelTable::kAsset))
+    if (auto table =
+            VeskKit::Configurations::LoadConfigAsset<BossLevelTable>(BossLevelTable::kAsset))
         bossLevels = std::move(table->bossLevels);
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/GameMode.h"
 #include "game/features/bossmode/BossModeController.h"
 #include "game/features/bossmode/BossModeEvents.h"
@@ -19,7 +18,6 @@
 
 using VeskKit::Currency::Currency;
 using VeskKit::Events::Bind;
-using VeskKit::UIView::SetShown;
 namespace EM = VeskKit::Events::EventManager;
 
 void BossOfferView::Show(const std::any& model) {
@@ -28,19 +26,13 @@ void BossOfferView::Show(const std::any& model) {
     BossOfferViewRefs* refs = Refs();
     if (!refs)
         return;
-    SetShown(refs->btnNoThnx, false);
-    VeskKit::UIView::SetText(refs->txtReward, "+" + std::to_string(BossModeController::CurrentLevelReward()));
-    noThanksDelay_.Kill();
-    noThanksDelay_ = engine::Tweens::DelayedCall(kNoThanksDelay, [this] {
-                         if (BossOfferViewRefs* shown = Refs())
-                             SetShown(shown->btnNoThnx, true);
-                     })
-                         .SetUpdate(engine::UpdateType::Real)
-                         .SetLink(*this);
+    VeskKit::UIView::SetText(refs->txtReward,
+                             "+" + std::to_string(BossModeController::CurrentLevelReward()));
+    noThanks_.Start(*this, refs->btnNoThnx, kNoThanksDelay);
 }
 
 void BossOfferView::Hide() {
-    noThanksDelay_.Kill();
+    noThanks_.Stop();
     BaseUIViewController::Hide();
 }
 
@@ -75,9 +67,10 @@ void BossOfferView::UpdateCurrency(Currency currency) {
     if (currency != Currency::Coins)
         return;
     if (BossOfferViewRefs* refs = Refs()) {
-        VeskKit::UIView::SetText(refs->txtCoins,
-                                 VeskKit::Format::ToString(
-                                     VeskKit::Currency::CurrencyManager::GetCurrency(currency), "####0"));
+        VeskKit::UIView::SetText(
+            refs->txtCoins,
+            VeskKit::Format::ToString(VeskKit::Currency::CurrencyManager::GetCurrency(currency),
+                                      "####0"));
     }
 }
 

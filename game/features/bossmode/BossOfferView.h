@@ -4,11 +4,11 @@
 // game's time scale does not shorten it). Playing stores the boss mode and asks play to load the
 // stored boss level; declining requests an interstitial and leaves the level in play.
 
-#include "engine/tween/Tween.h"
 #include "game/features/bossmode/BossOfferViewRefs.h"
 #include "kit/currency/Currency.h"
 #include "kit/uiview/BaseUIViewController.h"
 #include "kit/uiview/ButtonListeners.h"
+#include "kit/uiview/DelayedReveal.h"
 
 class BossOfferView final : public VeskKit::UIView::BaseUIViewController<BossOfferViewRefs> {
 public:
@@ -27,5 +27,5 @@ public:
 
 private:
     VeskKit::UIView::ButtonListeners buttons_;
-    engine::Tween noThanksDelay_;
+    VeskKit::UIView::DelayedReveal noThanks_;
 };

@@ -19,8 +19,8 @@ public:
     static constexpr int kLevelUnlockingStart = 10;
     static constexpr int kLevelUnlockThreshold = 5;
 
-    std::vector<LevelEconomy> levelsEconomy;  // from its asset
-    int firstOfferShowLevel = 12;             // normal level index of the first offer
+    std::vector<LevelEconomy> levelsEconomy;           // from its asset
+    int firstOfferShowLevel = 12;                      // normal level index of the first offer
     int levelUnlockingStart = kLevelUnlockingStart;    // display level at which level 0 opens
     int levelUnlockThreshold = kLevelUnlockThreshold;  // normal levels between openings, offers
     int _levelState = 0;

@@ -26,7 +26,7 @@ public:
     engine::Handle<engine::ui::Label> txtCompleteReward;
     engine::Handle<engine::ui::Label> txtFailedReward;
     engine::Handle<engine::ui::Label> txtBestMoves;
-    LevelState levelState = LevelState::Locked;  // the look authored in the template
+    LevelState levelState = LevelState::Locked;              // the look authored in the template
     std::vector<engine::Handle<engine::GameObject>> states;  // one per LevelState, in order
     int levelNumber = 0;
     int levelUnlocksAt = 10;  // display level number at which it opens

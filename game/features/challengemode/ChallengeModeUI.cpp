@@ -34,7 +34,8 @@ void ChallengeModeUI::GenerateLevels() {
         return;
     for (size_t i = 0; i < levelsEconomy.size(); ++i) {
         engine::GameObject* card = engine::Instantiate(levelItemTemplate, &container->transform());
-        ChallengeModeLevelItem* item = card ? card->GetComponent<ChallengeModeLevelItem>() : nullptr;
+        ChallengeModeLevelItem* item =
+            card ? card->GetComponent<ChallengeModeLevelItem>() : nullptr;
         if (!item) {
             if (card)
                 engine::Destroy(card);

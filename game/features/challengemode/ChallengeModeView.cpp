@@ -58,9 +58,10 @@ void ChallengeModeView::UpdateCurrency(Currency currency) {
     if (currency != Currency::Coins)
         return;
     if (ChallengeModeViewRefs* refs = Refs()) {
-        VeskKit::UIView::SetText(refs->txtCoins,
-                                 VeskKit::Format::ToString(
-                                     VeskKit::Currency::CurrencyManager::GetCurrency(currency), "####0"));
+        VeskKit::UIView::SetText(
+            refs->txtCoins,
+            VeskKit::Format::ToString(VeskKit::Currency::CurrencyManager::GetCurrency(currency),
+                                      "####0"));
     }
 }
 

@@ -16,7 +16,8 @@
 #include "kit/uiview/BaseUIViewController.h"
 #include "kit/uiview/ButtonListeners.h"
 
-class ChallengeModeView final : public VeskKit::UIView::BaseUIViewController<ChallengeModeViewRefs> {
+class ChallengeModeView final
+    : public VeskKit::UIView::BaseUIViewController<ChallengeModeViewRefs> {
 public:
     TimeBasedLivesController _tlc_free_lives;  // made anew at each show
 

@@ -1,7 +1,6 @@
 #include "game/features/challengemode/ChallengeOfferView.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "game/features/challengemode/ChallengeModeController.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
 #include "kit/currency/CurrencyEvents.h"
@@ -14,7 +13,6 @@
 
 using VeskKit::Currency::Currency;
 using VeskKit::Events::Bind;
-using VeskKit::UIView::SetShown;
 using VeskKit::UIView::Views;
 namespace EM = VeskKit::Events::EventManager;
 
@@ -25,18 +23,11 @@ void ChallengeOfferView::Show(const std::any& model) {
     ChallengeOfferViewRefs* refs = Refs();
     if (!refs)
         return;
-    SetShown(refs->btnNoThnx, false);
-    noThanksDelay_.Kill();
-    noThanksDelay_ = engine::Tweens::DelayedCall(kNoThanksDelay, [this] {
-                         if (ChallengeOfferViewRefs* shown = Refs())
-                             SetShown(shown->btnNoThnx, true);
-                     })
-                         .SetUpdate(engine::UpdateType::Real)
-                         .SetLink(*this);
+    noThanks_.Start(*this, refs->btnNoThnx, kNoThanksDelay);
 }
 
 void ChallengeOfferView::Hide() {
-    noThanksDelay_.Kill();
+    noThanks_.Stop();
     BaseUIViewController::Hide();
 }
 
@@ -77,9 +68,10 @@ void ChallengeOfferView::UpdateCurrency(Currency currency) {
     if (currency != Currency::Coins)
         return;
     if (ChallengeOfferViewRefs* refs = Refs()) {
-        VeskKit::UIView::SetText(refs->txtCoins,
-                                 VeskKit::Format::ToString(
-                                     VeskKit::Currency::CurrencyManager::GetCurrency(currency), "####0"));
+        VeskKit::UIView::SetText(
+            refs->txtCoins,
+            VeskKit::Format::ToString(VeskKit::Currency::CurrencyManager::GetCurrency(currency),
+                                      "####0"));
     }
 }
 

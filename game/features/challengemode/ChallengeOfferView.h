@@ -4,13 +4,14 @@
 // loaded), and a no-thanks button that appears only after a few seconds of real time and asks
 // for an interstitial.
 
-#include "engine/tween/Tween.h"
 #include "game/features/challengemode/ChallengeOfferViewRefs.h"
 #include "kit/currency/Currency.h"
 #include "kit/uiview/BaseUIViewController.h"
 #include "kit/uiview/ButtonListeners.h"
+#include "kit/uiview/DelayedReveal.h"
 
-class ChallengeOfferView final : public VeskKit::UIView::BaseUIViewController<ChallengeOfferViewRefs> {
+class ChallengeOfferView final
+    : public VeskKit::UIView::BaseUIViewController<ChallengeOfferViewRefs> {
 public:
     static constexpr float kNoThanksDelay = 2.5f;  // seconds of real time
 
@@ -28,5 +29,5 @@ public:
 
 private:
     VeskKit::UIView::ButtonListeners buttons_;
-    engine::Tween noThanksDelay_;
+    VeskKit::UIView::DelayedReveal noThanks_;
 };

@@ -15,6 +15,7 @@ std::unique_ptr<ChallengeLevelTable> ChallengeLevelTable::Read(const engine::Fie
 }
 
 std::vector<LevelEconomy> LoadLevelEconomy() {
-    auto table = VeskKit::Configurations::LoadConfigAsset<ChallengeLevelTable>(ChallengeLevelTable::kAsset);
+    auto table =
+        VeskKit::Configurations::LoadConfigAsset<ChallengeLevelTable>(ChallengeLevelTable::kAsset);
     return table ? std::move(table->levelsEconomy) : std::vector<LevelEconomy>{};
 }

@@ -16,7 +16,8 @@ std::string ChallengeBestMovesKey(int levelNumber) {
 
 LevelState StoredLevelState(int levelNumber) {
     const int stored = DatabaseManager::GetInt(ChallengeStateKey(levelNumber), 0);
-    if (stored < static_cast<int>(LevelState::Locked) || stored > static_cast<int>(LevelState::Failed))
+    if (stored < static_cast<int>(LevelState::Locked) ||
+        stored > static_cast<int>(LevelState::Failed))
         return LevelState::Locked;
     return static_cast<LevelState>(stored);
 }

@@ -32,10 +32,11 @@ void LevelSelection::SnapToTarget(engine::ui::RectTransform* /*target*/) {
     if (!rect || !scroll)
         return;
     const size_t children = rect->transform().ChildCount();
-    const float t = children > 1 ? std::clamp(static_cast<float>(currentLevel) /
-                                                  static_cast<float>(children - 1),
-                                              0.0f, 1.0f)
-                                 : 0.0f;
+    const float t =
+        children > 1
+            ? std::clamp(static_cast<float>(currentLevel) / static_cast<float>(children - 1), 0.0f,
+                         1.0f)
+            : 0.0f;
     scroll->SetVerticalNormalizedPosition(1.0f - t + scrollOffset);
 }
 

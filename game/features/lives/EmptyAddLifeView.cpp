@@ -31,8 +31,9 @@ void EmptyAddLifeView::Refresh() {
     EmptyAddLifeViewRefs* refs = Refs();
     if (!refs)
         return;
-    const bool full = lives_.Apply(*this, refs->txtCurrentLives, refs->txtTimer, [this] { Refresh(); },
-                                   LivesDisplay::WhenFull::LetCountdownRun);
+    const bool full = lives_.Apply(
+        *this, refs->txtCurrentLives, refs->txtTimer, [this] { Refresh(); },
+        LivesDisplay::WhenFull::LetCountdownRun);
     VeskKit::UIView::SetInteractable(refs->btnGetLife, !full);
 }
 

@@ -61,7 +61,8 @@ TEST(ModeTablesTest, TheChallengeTableHasOneEntryPerChallengeLevelWithRisingPric
     for (size_t i = 0; i < table.size(); ++i) {
         const int price = table[i]["price"];
         const int reward = table[i]["reward"];
-        EXPECT_GT(reward, price) << "level " << i + 1 << ": a win must pay more than the level cost";
+        EXPECT_GT(reward, price) << "level " << i + 1
+                                 << ": a win must pay more than the level cost";
         if (i > 0) {
             EXPECT_GT(price, table[i - 1]["price"].get<int>()) << "level " << i + 1;
             EXPECT_GT(reward, table[i - 1]["reward"].get<int>()) << "level " << i + 1;

@@ -41,7 +41,8 @@ TEST_F(BossModeTest, AStoredIndexPastTheTableReadsAsTheFirstLevelAndIsCorrected)
     }
     DatabaseManager::SetInt("Boss_CurrentLevel", 9);
     BossModeController::Continue();
-    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1) << "advanced from the corrected 0";
+    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1)
+        << "advanced from the corrected 0";
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(ChallengeModeTest, LevelsOpenAtTheirDisplayLevelAndAreCountedWhilePlayabl
     for (const Case& c : cases) {
         GlobalPrefs::SetNormalModeCurrentLevel(c.normalIndex);
         ChallengeModeController::CheckAvailableLevels();
-        EXPECT_EQ(LastEvent(), "OnCheckChallengeLevel(" + std::to_string(c.count) + ")") << c.normalIndex;
+        EXPECT_EQ(LastEvent(), "OnCheckChallengeLevel(" + std::to_string(c.count) + ")")
+            << c.normalIndex;
         EXPECT_EQ(StoredLevelState(0), c.first) << c.normalIndex;
         EXPECT_EQ(StoredLevelState(1), c.second) << c.normalIndex;
     }

@@ -29,7 +29,8 @@ protected:
             engine::GameObject& item = engine::GameObject::Create("Item " + std::to_string(i));
             item.transform().SetParent(&content.transform(), false);
             item.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
-            item.transform().SetLocalPosition({0.0f, 500.0f - 100.0f * static_cast<float>(i), 0.0f});
+            item.transform().SetLocalPosition(
+                {0.0f, 500.0f - 100.0f * static_cast<float>(i), 0.0f});
         }
         scroll = &view.AddComponent<engine::ui::ScrollRect>();
         scroll->content = &contentRect;
