@@ -25,7 +25,6 @@ void ChallengeModeView::Show(const std::any& model) {
     SetShown(refs->btnClose, overLevel);
     SetShown(refs->hudCoins, overLevel);
     SetShown(refs->hudLives, overLevel);
-    _tlc_free_lives = TimeBasedLivesController();
     UpdateCurrency(Currency::Coins);
 }
 

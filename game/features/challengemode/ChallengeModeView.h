@@ -11,7 +11,6 @@
 
 #include "game/features/challengemode/ChallengeModeViewRefs.h"
 #include "game/features/lives/FreeLivesCountdown.h"
-#include "game/features/lives/TimeBasedLivesController.h"
 #include "kit/currency/Currency.h"
 #include "kit/uiview/BaseUIViewController.h"
 #include "kit/uiview/ButtonListeners.h"
@@ -19,8 +18,6 @@
 class ChallengeModeView final
     : public VeskKit::UIView::BaseUIViewController<ChallengeModeViewRefs> {
 public:
-    TimeBasedLivesController _tlc_free_lives;  // made anew at each show
-
     void Show(const std::any& model) override;
     void RegisterEvents() override;
     void UnregisterEvents() override;

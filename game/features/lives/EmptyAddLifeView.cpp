@@ -12,7 +12,6 @@ namespace EM = VeskKit::Events::EventManager;
 
 void EmptyAddLifeView::Show(const std::any& model) {
     BaseUIViewController::Show(model);
-    _tlc_free_lives = TimeBasedLivesController();
     Refresh();
 }
 
