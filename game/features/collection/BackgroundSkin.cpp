@@ -38,15 +38,21 @@ void BackgroundSkin::ApplySelectedBack() {
         return;
     const SkinChoice choice = ReadChoice(*config, CollectionType::Backs);
     // Only the regular group is ever stored; any other reads as no background of the catalogue.
-    if (choice.group != VeskKit::Configurations::ShopItemUnlockType::Currency ||
-        static_cast<size_t>(choice.index) >= config->backs.size())
+    if (choice.group != VeskKit::Configurations::ShopItemUnlockType::Currency)
         return;
+    if (auto texture = TextureOf(*config, choice.index))
+        target->backgroundTexture = std::move(texture);
+}
+
+std::shared_ptr<const engine::Texture> BackgroundSkin::TextureOf(
+    const VeskKit::Configurations::CollectionConfig& config, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= config.backs.size())
+        return nullptr;
     const auto material =
-        engine::art::ArtLibrary::GetMaterial(config->backs[static_cast<size_t>(choice.index)].item);
+        engine::art::ArtLibrary::GetMaterial(config.backs[static_cast<size_t>(index)].item);
     const engine::TextureSlot* base =
         material ? material->FindSlot(engine::Material::BaseMapId()) : nullptr;
-    if (base && base->texture)
-        target->backgroundTexture = base->texture;
+    return base ? base->texture : nullptr;
 }
 
 namespace {

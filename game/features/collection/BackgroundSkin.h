@@ -3,12 +3,19 @@
 // of the chosen background's material, at start and whenever a background is applied while it is
 // enabled. Without a catalogue the camera keeps its authored backdrop.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "kit/configurations/ShopItemUnlockType.h"
 
 namespace engine {
 class Camera;
+class Texture;
+}  // namespace engine
+
+namespace VeskKit::Configurations {
+struct CollectionConfig;
 }
 
 class BackgroundSkin final : public engine::Component {
@@ -21,4 +28,9 @@ public:
 
     void UpdateBack(VeskKit::Configurations::ShopItemUnlockType group, int index);
     void ApplySelectedBack();
+
+    // The picture of regular background `index` (its material's base map); null when there is
+    // no such background.
+    static std::shared_ptr<const engine::Texture> TextureOf(
+        const VeskKit::Configurations::CollectionConfig& config, int index);
 };
