@@ -9,12 +9,12 @@
 #include "game/core/GameScenes.h"
 #include "monetization/startup/MonetizationServices.h"
 
-void InstallGameServices(engine::Engine& engine) {
+void InstallGameServices(engine::Engine& engine, bool unattended) {
     engine.System<engine::RawInput>();
     engine.System<engine::TouchInput>();
     engine.System<engine::FingerSelection>();
     engine.System<engine::TweenManager>();
     engine.System<engine::PreferencesAutosave>();
-    InstallMonetizationServices(engine);
+    InstallMonetizationServices(engine, unattended);
     RegisterGameScenes(engine.scenes());
 }

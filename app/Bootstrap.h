@@ -6,5 +6,6 @@ class Engine;
 }
 
 // The services the loop must drive from the first frame (saving progress, tweens, fingers),
-// made up front so none is created halfway through a frame.
-void InstallGameServices(engine::Engine& engine);
+// made up front so none is created halfway through a frame. `unattended`: nobody is at the screen
+// (headless runs and scripts).
+void InstallGameServices(engine::Engine& engine, bool unattended);

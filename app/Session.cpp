@@ -28,7 +28,7 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         OpenMenuScene(engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());

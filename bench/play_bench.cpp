@@ -28,7 +28,7 @@ struct Game {
     explicit Game(GameMode mode, int level) {
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine::Preferences::SetCurrent(&prefs);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         OpenMenuScene(engine);
         PlayLevel(mode, level, engine.scenes());
         Run(120);  // loaded, the HUD up, the ropes at rest
