@@ -9,3 +9,7 @@ class Engine;
 // made up front so none is created halfway through a frame. `unattended`: nobody is at the screen
 // (headless runs and scripts).
 void InstallGameServices(engine::Engine& engine, bool unattended);
+
+struct Options;
+// Opens the run's first scene: the splash, or the menu scene on the fast path.
+void OpenStartScene(const Options& options, engine::Engine& engine);

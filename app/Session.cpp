@@ -29,7 +29,7 @@ int RunHeadless(const Options& options) {
     {
         engine::Engine engine(clock);
         InstallGameServices(engine, true);
-        OpenMenuScene(engine);
+        OpenStartScene(options, engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {

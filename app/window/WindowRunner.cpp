@@ -85,7 +85,7 @@ int RunWindow(const Options& options) {
     touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
-    OpenMenuScene(engine);
+    OpenStartScene(options, engine);
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
 

@@ -8,12 +8,15 @@
 #include "monetization/remoteconfig/RemoteConfig.h"
 #include "monetization/services/BackgroundWork.h"
 #include "monetization/services/ServiceSettings.h"
+#include "monetization/startup/CrashReporter.h"
 
 namespace {
 
 // Long enough for a loopback server under a sanitizer; a request still running after it is
 // left to its own time-out.
 constexpr std::chrono::milliseconds kUnattendedSettle{2000};
+// What crash reports name this build by.
+constexpr const char* kBuild = "Knotfall 0.1 (" __DATE__ ")";
 
 }  // namespace
 
@@ -34,6 +37,10 @@ void InstallMonetizationServices(engine::Engine& engine, bool unattended) {
     AnalyticsClients& analytics = engine.System<AnalyticsClients>();
     RevenueEventsManager::Initialize();
     analytics.StartByteBrew();
+    if (!services.dataDirectory.empty()) {
+        CrashReporter::ReportPending(services.dataDirectory);
+        CrashReporter::Install(services.dataDirectory, kBuild);
+    }
 
     auto& home = engine.System<VeskKit::UIView::HomeServices>();
     home.showBanner = [] {
