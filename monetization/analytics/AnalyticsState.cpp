@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "monetization/analytics/AnalyticsClient.h"
@@ -39,18 +40,26 @@ nlohmann::json FileEvents(AnalyticsClient& client) {
 }
 
 // `analytics has EVENT`: the design event was reported and is still in the window, wherever it
-// stands (banner reports may follow a level's report in the same frame).
+// stands (banner reports may follow a level's report in the same frame). `analytics count EVENT
+// N`: it was reported N times (0: never) within the window.
 const engine::ScenarioCommandRegistration analyticsCommand(
-    {"analytics", "analytics has EVENT",
+    {"analytics", "analytics has EVENT | analytics count EVENT N",
      [](engine::ScenarioContext&,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         if (args.size() != 2 || args[0] != "has")
-             return "expected: analytics has EVENT";
          const std::vector<std::string> reported = AnalyticsManager::Journal();
-         if (std::find(reported.begin(), reported.end(), args[1]) != reported.end())
+         const auto count = args.size() >= 2 ? std::count(reported.begin(), reported.end(), args[1]) : 0;
+         const std::string latest = reported.empty() ? std::string("none") : reported.back();
+         if (args.size() == 2 && args[0] == "has")
+             return count > 0 ? std::nullopt
+                              : std::optional<std::string>("no design event " + args[1] +
+                                                           " was reported; the latest: " + latest);
+         const auto expected = args.size() == 3 ? engine::ParseArgument<int>(args[2]) : std::nullopt;
+         if (args[0] != "count" || !expected)
+             return "expected: analytics has EVENT | analytics count EVENT N";
+         if (count == *expected)
              return std::nullopt;
-         return "no design event " + args[1] + " was reported; the latest: " +
-                (reported.empty() ? std::string("none") : reported.back());
+         return "design event " + args[1] + " was reported " + std::to_string(count) +
+                " times, expected " + args[2] + "; the latest: " + latest;
      }});
 
 const bool analyticsState = [] {

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/WallClock.h"
 #include "engine/tween/Tweens.h"
+#include "kit/utils/Utility.h"
 #include "monetization/services/BackgroundWork.h"
 #include "monetization/services/HttpAddress.h"
 #include "monetization/services/ServiceSettings.h"
@@ -123,6 +124,14 @@ void RemoteConfigClient::FetchAsync(double, std::function<void(FetchTask)> done)
             Finish(*fetch, std::move(late));
         }).SetUpdate(engine::UpdateType::Real);
     const std::string address = Services::Current().settings.remoteConfigAddress;
+    if (!VeskKit::Utils::Utility::IsInternetAvailable()) {
+        Later([this, fetch] {
+            RemoteDocument offline;
+            offline.error = "the device is offline";
+            Finish(*fetch, std::move(offline));
+        });
+        return;
+    }
     engine::Engine::Current().System<BackgroundWork>().Run(
         [this, fetch, address, assets = engine::Resources::Root(), timeoutMs] {
             RemoteDocument document = Download(address, assets, timeoutMs);
