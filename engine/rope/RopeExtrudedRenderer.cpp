@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/TubeMesh.h"
 
@@ -23,7 +24,9 @@ void RopeExtrudedRenderer::OnEnable() {
 }
 
 void RopeExtrudedRenderer::LateUpdate() {
-    Rebuild();
+    // Nobody sees the tube of a headless run; the next frame that is looked at builds it.
+    if (RenderSystem::Presenting())
+        Rebuild();
 }
 
 void RopeExtrudedRenderer::OnDisable() {

@@ -2,9 +2,11 @@
 // Draws the rope (RopeActor) on its object as a tube through its particles (rope::BuildTube),
 // ending at the rope's attachments, through the MeshRenderer on the same object, which it
 // switches to world-space positions. The tube is rebuilt after the updates (LateUpdate) of every
-// frame in which the rope moved or its look changed, while this component is enabled (a rope at
-// rest keeps its tube); switched off, the tube is neither rebuilt nor drawn (the mesh renderer is
-// switched off with it, and on again when this comes back). Without a rope the tube is empty.
+// frame in which the rope moved or its look changed, while this component is enabled and the
+// frames are looked at (a rope at rest keeps its tube; a headless run builds none,
+// RenderSystem::presenting); switched off, the tube is neither rebuilt nor drawn (the mesh
+// renderer is switched off with it, and on again when this comes back). Without a rope the tube
+// is empty.
 //
 // Template fields: "thickness" (1: scales the rope's radius), "uvPerUnit" (1: texture repeats per
 // world unit along the rope), "sides" (8, at least 3).

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "casual/haptics/HapticsController.h"
+#include "kit/haptics/HapticsController.h"
 #include "casual/sounds/SoundsController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
