@@ -65,7 +65,8 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
         }
         try {
             return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // Not only syntax: a number too large for a double ("1e309") is an out_of_range.
             Log::Error(path.string() + ": not valid JSON: " + e.what());
             return nullptr;
         }
