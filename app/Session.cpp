@@ -52,6 +52,10 @@ int RunSession(const Options& options) {
     engine::Resources::SetRoot(options.assetsDir.empty()
                                    ? std::filesystem::path("assets")
                                    : std::filesystem::path(options.assetsDir));
+    if (std::string error; !engine::Resources::CheckRoot(error)) {
+        engine::Log::Error(error + " (pass --assets DIR)");
+        return 1;
+    }
     engine::PlatformOptions platformOptions;
     if (!options.dataDir.empty())
         platformOptions.dataDirectory = options.dataDir;
