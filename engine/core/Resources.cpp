@@ -83,14 +83,19 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
             Log::Error("missing resource " + path.string());
             return nullptr;
         }
-        try {
-            return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-        } catch (const nlohmann::json::exception& e) {
-            // Not only syntax: a number too large for a double ("1e309") is an out_of_range.
-            Log::Error(path.string() + ": not valid JSON: " + e.what());
-            return nullptr;
-        }
+        return ParseJson(*text, path.string());
     });
+}
+
+std::unique_ptr<nlohmann::json> Resources::ParseJson(std::string_view text,
+                                                     const std::string& where) {
+    try {
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e309") is an out_of_range.
+        Log::Error(where + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
 }
 
 const Template* Resources::LoadTemplate(std::string_view name) {

@@ -33,6 +33,9 @@ public:
     // Name without extension; the file is name + ".json".
     static const nlohmann::json* LoadJson(std::string_view name);
     static const Template* LoadTemplate(std::string_view name);
+    // The JSON of an asset's text, or null with one error naming `where`.
+    static std::unique_ptr<nlohmann::json> ParseJson(std::string_view text,
+                                                     const std::string& where);
 
     // A typed cache for other modules' resources (textures, sounds): `load` runs once per name and
     // may return null.

@@ -1,0 +1,35 @@
+// Configuration assets: any text is refused as JSON with an error naming the file, or read by
+// each configuration's reader, whose bad values are reported and left at their defaults.
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "kit/configurations/CollectionConfig.h"
+#include "kit/configurations/GameConfig.h"
+#include "kit/configurations/KnotfallConfig.h"
+#include "kit/configurations/ViewConfig.h"
+
+using namespace VeskKit::Configurations;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = [] {
+        engine::Log::SetConsole(false);
+        return true;
+    }();
+    (void)quiet;
+    const auto json = engine::Resources::ParseJson(
+        std::string_view(reinterpret_cast<const char*>(data), size), "Assets/Fuzz.json");
+    if (!json)
+        return 0;
+    const engine::FieldReader fields(*json, "Assets/Fuzz", "", nullptr);
+    GameConfig::Read(fields);
+    ViewConfig::Read(fields);
+    KnotfallConfig::Read(fields);
+    CollectionConfig::Read(fields);
+    return 0;
+}
