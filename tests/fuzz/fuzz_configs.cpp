@@ -1,5 +1,6 @@
-// Configuration assets: any text is refused as JSON with an error naming the file, or read by
-// each configuration's reader, whose bad values are reported and left at their defaults.
+// Configuration assets and the sounds table: any text is refused as JSON with an error naming
+// the file, or read by each reader, whose bad values are reported and left at their defaults.
+// Clips the sounds table names load from the game's assets.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "casual/sounds/SoundsData.h"
 #include "kit/configurations/CollectionConfig.h"
 #include "kit/configurations/GameConfig.h"
 #include "kit/configurations/KnotfallConfig.h"
@@ -17,11 +19,12 @@
 using namespace VeskKit::Configurations;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
+    static const bool setUp = [] {
         engine::Log::SetConsole(false);
+        engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         return true;
     }();
-    (void)quiet;
+    (void)setUp;
     const auto json = engine::Resources::ParseJson(
         std::string_view(reinterpret_cast<const char*>(data), size), "Assets/Fuzz.json");
     if (!json)
@@ -31,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ViewConfig::Read(fields);
     KnotfallConfig::Read(fields);
     CollectionConfig::Read(fields);
+    SoundsData::Read(fields);
     return 0;
 }
