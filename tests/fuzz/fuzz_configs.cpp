@@ -7,24 +7,19 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "engine/core/FieldReader.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "casual/sounds/SoundsData.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Resources.h"
 #include "kit/configurations/CollectionConfig.h"
 #include "kit/configurations/GameConfig.h"
 #include "kit/configurations/KnotfallConfig.h"
 #include "kit/configurations/ViewConfig.h"
+#include "tests/fuzz/FuzzEnvironment.h"
 
 using namespace VeskKit::Configurations;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool setUp = [] {
-        engine::Log::SetConsole(false);
-        engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        return true;
-    }();
-    (void)setUp;
+    SetUpFuzzEnvironment();
     const auto json = engine::Resources::ParseJson(
         std::string_view(reinterpret_cast<const char*>(data), size), "Assets/Fuzz.json");
     if (!json)

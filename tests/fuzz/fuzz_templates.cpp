@@ -11,17 +11,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "tests/fuzz/FuzzEnvironment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool setUp = [] {
-        engine::Log::SetConsole(false);
-        engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        return true;
-    }();
-    (void)setUp;
+    SetUpFuzzEnvironment();
     auto json = engine::Resources::ParseJson(
         std::string_view(reinterpret_cast<const char*>(data), size), "levels/Fuzz.json");
     if (!json || !json->is_object())

@@ -6,17 +6,13 @@
 #include <string_view>
 
 #include "engine/audio/Wav.h"
-#include "engine/core/Log.h"
+#include "tests/fuzz/FuzzEnvironment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetConsole(false);
-        return true;
-    }();
-    (void)quiet;
+    SetUpFuzzEnvironment();
     std::string error;
-    const auto clip = engine::ParseWav(
-        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.wav", error);
+    const auto clip = engine::ParseWav(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       "fuzz.wav", error);
     if (!clip) {
         if (error.empty())
             __builtin_trap();  // a refusal always says why
