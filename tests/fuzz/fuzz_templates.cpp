@@ -1,6 +1,6 @@
 // Templates (levels, views, pieces, scenes): any text is refused as JSON with an error naming the
 // file, or built into objects (the parts that are malformed reported and skipped) that live
-// through a frame and are destroyed. Nested templates load from the game's assets, so a fuzzed
+// through two frames, their colliders and ropes simulated, and are destroyed. Nested templates load from the game's assets, so a fuzzed
 // template can include real pieces, or itself.
 
 #include <cstddef>
