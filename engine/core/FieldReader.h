@@ -41,8 +41,9 @@ public:
     // [x, y, z] with every coordinate in [min, max] (sizes: 0 to kMaxLength).
     glm::vec3 Vec3InRange(std::string_view key, glm::vec3 fallback, float min, float max) const;
 
-    // The largest length, radius or size a template may give anything: the board is a few units
-    // across, and arithmetic on lengths up to this stays far from overflowing a float.
+    // The largest length, radius, size, position or scale a template may give anything: the
+    // board is a few units across, and arithmetic on lengths up to this stays far from
+    // overflowing a float.
     static constexpr float kMaxLength = 1000.0f;
     static constexpr float kLargestFloat = 3.40282347e+38f;
     bool Bool(std::string_view key, bool fallback = false) const;

@@ -152,10 +152,13 @@ private:
         if (fields.Has("transform")) {
             const FieldReader t = fields.Child("transform");
             Transform& transform = go.transform();
-            transform.SetLocalPosition(t.Vec3("position", transform.LocalPosition()));
+            // Bounded like every authored length: a pin at 1e9 gives a rope a billion units long.
+            constexpr float reach = FieldReader::kMaxLength;
+            transform.SetLocalPosition(
+                t.Vec3InRange("position", transform.LocalPosition(), -reach, reach));
             if (t.Has("rotation"))
                 transform.SetLocalEulerAngles(t.Vec3("rotation"));
-            transform.SetLocalScale(t.Vec3("scale", transform.LocalScale()));
+            transform.SetLocalScale(t.Vec3InRange("scale", transform.LocalScale(), -reach, reach));
         }
     }
 

@@ -75,14 +75,15 @@ TEST(FieldReaderTest, NumbersAreFiniteAndWithinTheirTypeAndRange) {
     }
 }
 
-// The fields the issue met taken silently: a huge rope radius, a field of view no camera has, a
-// negative font size. Each keeps the component's default.
+// Fields that were taken silently: a pin a billion units up, a huge rope radius, a field of view
+// no camera has, a negative font size. Each keeps its default.
 class BoundedComponentFieldsTest : public testing_support::EngineFixture {};
 
 TEST_F(BoundedComponentFieldsTest, SizesRadiiAnglesAndFontSizesKeepTheirDefaultWhenOutOfBounds) {
     engine::LogCapture log;
     const json tree = json::parse(R"({
         "name": "Bad",
+        "transform": {"position": [0, 1e9, 0], "scale": [1, 1, -1e6]},
         "components": [
             {"type": "RopeActor", "radius": 1e300},
             {"type": "Camera", "fieldOfView": 1e300},
@@ -96,7 +97,13 @@ TEST_F(BoundedComponentFieldsTest, SizesRadiiAnglesAndFontSizesKeepTheirDefaultW
     EXPECT_EQ(bad.GetComponent<engine::Camera>()->fieldOfView, engine::Camera().fieldOfView);
     EXPECT_EQ(bad.GetComponent<engine::ui::Label>()->fontSize, engine::ui::Label().fontSize);
     EXPECT_EQ(bad.GetComponent<engine::ui::Label>()->fontSizeMax, engine::ui::Label().fontSizeMax);
-    for (const char* message : {"levels/Bad: /components/0/radius: expected a value above 0",
+    EXPECT_EQ(bad.transform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(bad.transform().LocalScale(), glm::vec3(1.0f));
+    for (const char* message : {"levels/Bad: /transform/position: expected [x, y, z], each from "
+                                "-1000 to 1000",
+                                "levels/Bad: /transform/scale: expected [x, y, z], each from -1000 "
+                                "to 1000",
+                                "levels/Bad: /components/0/radius: expected a value above 0",
                                 "levels/Bad: /components/1/fieldOfView: expected a number from 1 "
                                 "to 179",
                                 "levels/Bad: /components/2/fontSize: expected a value above 0",
