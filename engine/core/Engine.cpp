@@ -31,8 +31,12 @@ Engine::~Engine() {
     scenes_->UnloadAll();
     FlushDestroyed();
     routines_.reset();
-    // Systems may hold components' data; they go after every object.
+    // Systems may hold components' data; they go after every object, the newest first, so that
+    // a system made on top of another (the renderer on the window that holds its GL context) goes
+    // before the one it was made on. The map's own order would leave that to hashing.
     systemOrder_.clear();
+    for (auto type = created_.rbegin(); type != created_.rend(); ++type)
+        systems_.erase(*type);
     systems_.clear();
     current = nullptr;
 }
@@ -49,6 +53,7 @@ bool Engine::HasCurrent() {
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
+    created_.push_back(type);
     systemOrder_.push_back(raw);
     std::stable_sort(
         systemOrder_.begin(), systemOrder_.end(),
