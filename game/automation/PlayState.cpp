@@ -6,13 +6,17 @@
 
 #include "engine/automation/StateDump.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Scene.h"
 #include "game/art/RopePalette.h"
+#include "game/core/GameScenes.h"
 #include "engine/rope/RopeActor.h"
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeCollision.h"
+#include "game/features/rope/PinModel.h"
 #include "game/features/rope/RopeSkin.h"
+#include "engine/render/Material.h"
 #include "game/features/rope/RopeTrigger.h"
 
 namespace {
@@ -43,6 +47,10 @@ const bool playState = [] {
         state["untangled"] = controller ? json(controller->currentAmount) : json();
         json ropes = json::array();
         for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
+            // The level's ropes only: the collection's preview board has ropes of its own.
+            const engine::Scene* scene = rope->gameObject().scene();
+            if (!scene || scene->name() != kPlayScene)
+                continue;
             const RopeSkin* skin = rope->GetComponent<RopeSkin>();
             const RopeTrigger* trigger = rope->GetComponent<RopeTrigger>();
             const RopeCollision* collision = rope->GetComponent<RopeCollision>();
@@ -54,7 +62,8 @@ const bool playState = [] {
                  {"color",
                   skin ? json(art::RopeColorAt(static_cast<int>(skin->ropeColor)).name)
                        : json()},
-                 {"state", cleared ? "cleared" : "tangled"}});
+                 {"state", cleared ? "cleared" : "tangled"},
+                 {"material", skin && skin->ropeMat ? json(skin->ropeMat->name) : json()}});
         }
         state["ropes"] = ropes;
         json pins = json::array();
@@ -62,11 +71,13 @@ const bool playState = [] {
             if (!pin->gameObject().activeInHierarchy())
                 continue;
             Slot* slot = pin->currentSlot.Get();
+            const engine::GameObject* model = CurrentPinModel(*pin);
             pins.push_back(
                 {{"name", pin->gameObject().name()},
                  {"type",
                   pin->pinType == PinMovementController::PinType::Locked ? "Locked" : "Movable"},
                  {"slot", slot ? json(slot->gameObject().name()) : json()},
+                 {"model", model ? json(model->name()) : json()},
                  {"position", Rounded(pin->transform().Position())}});
         }
         state["pins"] = pins;

@@ -8,7 +8,6 @@
 
 class MainMenuView final : public VeskKit::UIView::BaseUIViewController<MainMenuViewRefs> {
 public:
-
     void RegisterEvents() override;
     void UnregisterEvents() override;
     void InitializeTexts() override {}
@@ -18,6 +17,7 @@ public:
     // an empty screen.
     void PlayButtonClicked();
     void SettingsButtonClicked();
+    void SkinsButtonClicked();
 
 private:
     VeskKit::UIView::ButtonListeners buttons_;
