@@ -321,7 +321,7 @@ void Solver::SolveObstacles() {
     ChainLanes& l = lanes_;
     for (const LaneObstaclePair& pair : activeObstaclePairs_) {
         const int lane = pair.lane;
-        const glm::vec3 position = l.Position(lane);
+        glm::vec3 position = l.Position(lane);
         // Most candidates do not touch in a given substep: a particle outside the obstacle's
         // box, grown by its radius and a margin far above rounding, cannot be inside it.
         const float reach = l.radius[size_t(lane)] + kBoxRejectMargin;
@@ -334,27 +334,24 @@ void Solver::SolveObstacles() {
         const float penetration = l.radius[size_t(lane)] - sd.distance;
         if (penetration <= 0.0f)
             continue;
-        // The correction goes to the particle's offset (SolverChains.h).
-        glm::vec3 offset = l.Offset(lane) + sd.normal * penetration;
+        position += sd.normal * penetration;
         const glm::vec3 slip = Tangential(
-            offset - l.PreviousOffset(lane) - obstacleTravel_[size_t(pair.obstacle)], sd.normal);
-        offset -= FrictionCorrection(slip, penetration, settings_.staticFriction,
-                                     settings_.dynamicFriction);
-        l.SetOffset(lane, offset);
+            position - l.Previous(lane) - obstacleTravel_[size_t(pair.obstacle)], sd.normal);
+        position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                       settings_.dynamicFriction);
+        l.SetPosition(lane, position);
     }
 }
 
 void Solver::SolveParticleContacts() {
     ChainLanes& l = lanes_;
     for (const LanePair& pair : activePairs_) {
-        // Offsets from the particles' bases (SolverChains.h), and their distance from the
-        // difference of the bases, exact for particles this close.
-        glm::vec3 a = l.Offset(pair.a);
-        glm::vec3 b = l.Offset(pair.b);
+        glm::vec3 a = l.Position(pair.a);
+        glm::vec3 b = l.Position(pair.b);
         const float wa = l.invMass[size_t(pair.a)];
         const float wb = l.invMass[size_t(pair.b)];
         const float w = wa + wb;
-        const glm::vec3 d = (l.Base(pair.a) - l.Base(pair.b)) + (a - b);
+        const glm::vec3 d = a - b;
         const float reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
         const float distanceSq = glm::dot(d, d);
         if (distanceSq >= reach * reach)
@@ -368,12 +365,11 @@ void Solver::SolveParticleContacts() {
         const float shareB = wb / w;
         a += n * (penetration * shareA);
         b -= n * (penetration * shareB);
-        const glm::vec3 slip =
-            Tangential((a - l.PreviousOffset(pair.a)) - (b - l.PreviousOffset(pair.b)), n);
+        const glm::vec3 slip = Tangential((a - l.Previous(pair.a)) - (b - l.Previous(pair.b)), n);
         const glm::vec3 correction = FrictionCorrection(slip, penetration, settings_.staticFriction,
                                                         settings_.dynamicFriction);
-        l.SetOffset(pair.a, a - correction * shareA);
-        l.SetOffset(pair.b, b + correction * shareB);
+        l.SetPosition(pair.a, a - correction * shareA);
+        l.SetPosition(pair.b, b + correction * shareB);
     }
 }
 

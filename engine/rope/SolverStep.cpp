@@ -12,8 +12,6 @@ namespace {
 // Limits on the settings, so that a bad value slows the game rather than stalling it.
 constexpr int kMaxSubsteps = 64;
 constexpr int kMaxIterations = 16;
-// A step within this share of a substep of a whole number of longest substeps takes that number.
-constexpr float kSubstepRounding = 1e-3f;
 
 }  // namespace
 
@@ -28,24 +26,11 @@ void Solver::Step(float dt) {
     ChooseSleepers(dt);
     contacts_.clear();
 
-    // At least the substeps asked for, and as many more as keep each within the longest
-    // substep (a step a hair longer than a whole number of them, from rounding, needs none more).
-    int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
-    if (settings_.longestSubstep > 0.0f) {
-        const float needed = std::ceil(dt / settings_.longestSubstep - kSubstepRounding);
-        if (needed > float(substeps))
-            substeps = needed < float(kMaxSubsteps) ? int(needed) : kMaxSubsteps;
-    }
+    const int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
     const int iterations = std::clamp(settings_.iterations, 1, kMaxIterations);
-    // Past the limit of substeps, the step is clamped: each substep keeps the longest length
-    // and the pins and obstacles still arrive where they were sent.
-    float h = dt / float(substeps);
-    if (substeps == kMaxSubsteps && settings_.longestSubstep > 0.0f)
-        h = std::min(h, settings_.longestSubstep);
+    const float h = dt / float(substeps);
 
-    for (size_t p = 0; p < particles_.size(); ++p) {
-        stepStart_[p] = particles_[p].position;
-    }
+    for (size_t p = 0; p < particles_.size(); ++p) stepStart_[p] = particles_[p].position;
     CollectPins();
     substep_ = h;
     PrepareObstacles(substeps);
@@ -57,7 +42,7 @@ void Solver::Step(float dt) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
         MoveObstacles(t);
-        std::fill(bundles_.lambda.begin(), bundles_.lambda.end(), 0.0f);
+        std::fill(lanes_.stretchLambda.begin(), lanes_.stretchLambda.end(), 0.0f);
         std::fill(lanes_.bendLambda.begin(), lanes_.bendLambda.end(), 0.0f);
         for (int i = 0; i < iterations; ++i) {
             SolveStretchAndBending(h);
@@ -68,7 +53,7 @@ void Solver::Step(float dt) {
         }
     }
     if (!chain_.empty())
-        VelocitiesAfterSubstep(lanes_, h);
+        VelocitiesFromMotion(lanes_, 1.0f / h);
     StoreLanes(LaneCopy::StepEnds);
     PutSlowRopesToRest(dt);
     ReportContacts();
@@ -127,7 +112,7 @@ void Solver::Integrate(float h, float t, bool velocitiesFromMotion) {
 void Solver::SolveStretchAndBending(float h) {
     if (chain_.empty())
         return;
-    SolveStretch(lanes_, bundles_, h);
+    ProjectStretch(lanes_, h);
     ProjectBending(lanes_, h);
 }
 

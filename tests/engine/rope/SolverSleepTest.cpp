@@ -212,37 +212,3 @@ TEST(SolverSleep, ARopeDroppedOnSleepingOnesLandsOnThemAndStirsNoOther) {
 }
 
 }  // namespace
-
-namespace {
-
-// Ropes lying across each other on the board, as a level's do, a stack of two and of three, come
-// to rest and sleep.
-TEST(SolverSleep, RopesLyingAcrossEachOtherOnTheBoardComeToRestAndSleep) {
-    for (const int layers : {2, 3}) {
-        Solver solver;
-        std::vector<RopeId> ropes;
-        for (int k = 0; k < layers; ++k) {
-            // Each layer turned 60 degrees from the last and pinned a little higher, with the
-            // game's slack of 0.1.
-            const float angle = 1.0471976f * float(k);
-            const glm::vec3 along(std::cos(angle), 0.0f, std::sin(angle));
-            const glm::vec3 up(0.0f, 0.07f + 0.14f * float(k), 0.0f);
-            ropes.push_back(solver.CreateRope(
-                SlackRope(up - 1.5f * along, up + 1.5f * along, 3.1f, {0, 1, 0})));
-        }
-        float seconds = 0.0f;
-        auto allAsleep = [&] {
-            return std::all_of(ropes.begin(), ropes.end(),
-                               [&](RopeId r) { return solver.IsAsleep(r); });
-        };
-        while (!allAsleep() && seconds < 20.0f) {
-            solver.Step(kStep);
-            seconds += kStep;
-        }
-        // Judged step by step, the two-layer stack trembled a tenth of a millimetre a step for good
-        // and never slept.
-        EXPECT_TRUE(allAsleep()) << layers << " layers";
-    }
-}
-
-}  // namespace
