@@ -1,5 +1,6 @@
 #include "game/core/KnotfallController.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -184,6 +185,10 @@ void KnotfallController::InitLevel() {
         Events::DoFireUpdateMoves(movesCounter);
     if (CurrentMode != GameMode::Challenge) {
         DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, levelCompleteReward);
+    } else if (const std::optional<int> reward = ChallengeModeController::LevelReward(levelNo)) {
+        // The challenge table's reward of this level, also when it was opened without its card
+        // (a designer's --level): the complete screen shows it and the win pays it.
+        DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, *reward);
     }
 }
 
