@@ -29,9 +29,9 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
-        OpenMenuScene(engine);
+        OpenStartScene(options, engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {

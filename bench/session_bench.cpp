@@ -124,7 +124,7 @@ int PlaySession(const ScenarioScript& script, int session) {
         engine::WallClock::FollowClock(
             clock, engine::DateTime::FromSystemTime(std::chrono::system_clock::now()));
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);  // nobody at the screen, as headless
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         const Stopwatch stopwatch;
         OpenMenuScene(engine);

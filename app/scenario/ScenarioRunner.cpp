@@ -16,8 +16,12 @@ class HeadlessContext final : public engine::ScenarioContext {
 public:
     HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds,
                     ScenarioPace pace)
-        : engine_(engine), clock_(clock), frameSeconds_(frameSeconds), pace_(pace),
-          clockStart_(clock.Now()), wallStart_(std::chrono::steady_clock::now()) {}
+        : engine_(engine),
+          clock_(clock),
+          frameSeconds_(frameSeconds),
+          pace_(pace),
+          clockStart_(clock.Now()),
+          wallStart_(std::chrono::steady_clock::now()) {}
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames; ++i) {

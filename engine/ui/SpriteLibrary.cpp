@@ -91,6 +91,11 @@ std::optional<Sprite> FromGlyph(std::string_view fontName, char32_t codepoint,
     return FromImage({bitmap->width, bitmap->height, std::move(bitmap->rgba)}, !font->isColor());
 }
 
+std::vector<SpriteLibrary::Maker>& Makers() {
+    static std::vector<SpriteLibrary::Maker> makers;
+    return makers;
+}
+
 std::optional<Sprite> Make(std::string_view name) {
     if (name == "rounded") {
         constexpr int kRadius = SpriteLibrary::kRoundedRadius;
@@ -119,6 +124,11 @@ std::optional<Sprite> Make(std::string_view name) {
     if (name.starts_with("emoji/")) {
         if (auto codepoint = ParseHex(name.substr(6)))
             return FromGlyph("NotoColorEmoji", *codepoint);
+        return std::nullopt;
+    }
+    for (const SpriteLibrary::Maker& maker : Makers()) {
+        if (std::optional<RgbaImage> image = maker(name))
+            return FromImage(*image, false);
     }
     return std::nullopt;
 }
@@ -157,6 +167,10 @@ const Sprite* SpriteLibrary::Inline(int index) {
     if (index < 0 || static_cast<size_t>(index) >= names.size() || names[index].empty())
         return nullptr;
     return Find(names[static_cast<size_t>(index)]);
+}
+
+void SpriteLibrary::AddMaker(Maker maker) {
+    Makers().push_back(std::move(maker));
 }
 
 void SpriteLibrary::SetInline(int index, std::string name) {

@@ -53,18 +53,16 @@ protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        EditorAdNetwork::simulation = {};
         engine.System<engine::RawInput>();
         engine.System<engine::TouchInput>().AddSource(fingers);
         engine.System<engine::FingerSelection>();
         engine.System<engine::TweenManager>();
-        InstallMonetizationServices(engine);
+        InstallMonetizationServices(engine, true);
         RegisterGameScenes(engine.scenes());
         OpenMenuScene(engine);
     }
     void TearDown() override {
         engine::TouchInput::Instance().RemoveSource(fingers);
-        EditorAdNetwork::simulation = {};
         KnotfallController::CurrentMode = GameMode::Normal;
         engine::Preferences::SetCurrent(nullptr);
     }
