@@ -20,6 +20,7 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "game/art/LevelArt.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -88,6 +89,9 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenStartScene(options, engine);
+    // Drawn out of sight with the first frame, while the menu is up: the first level then shows
+    // as quickly as a later one.
+    renderer.Prepare(art::LevelArtPreparation());
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
 
