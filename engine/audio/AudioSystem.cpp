@@ -36,8 +36,8 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
-    played_.Add(
-        {clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime()});
+    played_.Add({clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime(),
+                 mixer_.outputSeconds()});
     return mixer_.Play(clip, settings);
 }
 
