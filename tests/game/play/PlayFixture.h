@@ -56,7 +56,7 @@ protected:
         engine.System<engine::TouchInput>().AddSource(fingers);
         engine.System<engine::FingerSelection>();
         engine.System<engine::TweenManager>();
-        InstallMonetizationServices(engine, true);
+        InstallMonetizationServices(engine, {});
         RegisterGameScenes(engine.scenes());
         OpenMenuScene(engine);
     }
