@@ -252,4 +252,25 @@ TEST(AdsManagerTest, ALoadThatSucceedsStartsTheBackOffOver) {
     EXPECT_TRUE(admob.IsInterstitialAdLoaded());
 }
 
+TEST(AdsManagerTest, TheBannerWaitsForAdmobsFirstBannerAndRefreshesAFrameLater) {
+    AdsRun run("available-400MB");  // AdMob only: its banner is the one shown
+    engine::Network::SetOverride(false);
+    AdsManager& ads = run.ads();
+    ads.Initialize();
+    ads.StartShowingBanner();
+    run.Run(5.0);
+    // Offline no banner loads, and the manager keeps waiting.
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+    engine::Network::SetOverride(true);
+    ads.ShowBanner();  // asking starts a load
+    run.Run(1.5);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+    EXPECT_EQ(AnalyticsManager::Journal().back(), "ads_banner_shown:AdmobAdNetwork");
+
+    ads.RefreshBannerAd();
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+    run.Frames(1);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+}
+
 }  // namespace
