@@ -273,4 +273,28 @@ TEST(AdsManagerTest, TheBannerWaitsForAdmobsFirstBannerAndRefreshesAFrameLater) 
     EXPECT_TRUE(ads.Network().IsBannerShown());
 }
 
+TEST(AdsManagerTest, AnAppOpenAdFourHoursOldIsStaleAndLoadingFetchesANewOne) {
+    AdsRun run("available-400MB");
+    auto& admob = dynamic_cast<AdmobAdNetwork&>(*run.Start().admobAdNetwork);
+    admob.LoadAppOpenAd();
+    run.Run(1.5);
+    ASSERT_TRUE(admob.IsAppOpenAdAvailable());
+    const engine::DateTime loaded = admob.appOpenLoadTime;
+
+    engine::WallClock::Advance(4 * 3600);
+    EXPECT_FALSE(admob.IsAppOpenAdAvailable());
+    admob.ShowAppOpen();
+    run.Frames(1);
+    EXPECT_FALSE(admob.IsShowingFullScreen());
+    admob.LoadAppOpenAd();
+    run.Run(1.5);
+    EXPECT_TRUE(admob.IsAppOpenAdAvailable());
+    EXPECT_GT(admob.appOpenLoadTime, loaded);
+    admob.ShowAppOpen();
+    run.Frames(1);
+    EXPECT_TRUE(admob.isShowingAppOpenAd);
+    run.Run(1.0);  // the test ad closes itself: dropped, and the next one loads
+    EXPECT_FALSE(admob.isShowingAppOpenAd);
+}
+
 }  // namespace
