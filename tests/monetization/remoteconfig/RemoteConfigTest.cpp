@@ -15,6 +15,7 @@
 #include "monetization/remoteconfig/RemoteConfigSteps.h"
 #include "monetization/services/BackgroundWork.h"
 #include "tests/monetization/support/AdsRun.h"
+#include "tests/monetization/support/RemoteConfigSnapshot.h"
 
 namespace {
 
@@ -61,20 +62,10 @@ TEST(RemoteConfigTest, AValueReadsAsANumberOrASwitchOnlyWhenItIsOne) {
 class RemoteConfigStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = {RemoteConfig::interstitialAdDelay, RemoteConfig::ab_test_group,
-                  RemoteConfig::enableappopen, RemoteConfig::requireInternetAvailability,
-                  RemoteConfig::multiplier_start_level};
         engine::Engine::Current().System<BackgroundWork>().SetSettleTime(
             std::chrono::milliseconds(2000));
     }
-    void TearDown() override {
-        RemoteConfig::interstitialAdDelay = saved_.delay;
-        RemoteConfig::ab_test_group = saved_.group;
-        RemoteConfig::enableappopen = saved_.appOpen;
-        RemoteConfig::requireInternetAvailability = saved_.internet;
-        RemoteConfig::multiplier_start_level = saved_.multiplier;
-        std::filesystem::remove(document_);
-    }
+    void TearDown() override { std::filesystem::remove(document_); }
     void Serve(const std::string& text) {
         std::ofstream(document_) << text;
         run.settings().remoteConfigAddress = document_.string();
@@ -86,19 +77,12 @@ protected:
     }
     engine::Preferences& Local() { return engine::Preferences::Current(); }
 
+    monetization_testing::RemoteConfigSnapshot holder;
     AdsRun run;
     std::filesystem::path document_ =
         std::filesystem::temp_directory_path() /
         (std::string("knotfall-remote-") +
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-
-private:
-    struct {
-        int32_t delay;
-        std::string group;
-        bool appOpen, internet;
-        int32_t multiplier;
-    } saved_{};
 };
 
 TEST_F(RemoteConfigStepsTest, AValueOfTheWrongKindIsNotTakenAndTheOthersAre) {

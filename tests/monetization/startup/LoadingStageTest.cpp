@@ -11,6 +11,7 @@
 #include "monetization/startup/LoadingStage.h"
 #include "monetization/startup/StartupScenes.h"
 #include "tests/monetization/support/AdsRun.h"
+#include "tests/monetization/support/RemoteConfigSnapshot.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST(LoadingStageTest, WithoutFirebaseEachControllerStillOpensTheGameOnTime) {
          "Could not resolve all Firebase dependencies: UnavailableMissing"},
         {"LoadingController", false, 6.95, 7.1, "Firebase timeout, loading default values"},
     };
+    const monetization_testing::RemoteConfigSnapshot holder;
     const std::filesystem::path assets = engine::Resources::Root();
     engine::Resources::SetRoot(std::string(KNOTFALL_TEST_DATA_DIR) + "/startup");
     for (const Case& c : cases) {
