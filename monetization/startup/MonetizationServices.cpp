@@ -6,6 +6,7 @@
 #include "kit/uiview/HomeServices.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/GAManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/remoteconfig/RemoteConfig.h"
 #include "monetization/services/BackgroundWork.h"
@@ -45,6 +46,7 @@ void InstallMonetizationServices(engine::Engine& engine, MonetizationStart start
     }
 
     AnalyticsClients& analytics = engine.System<AnalyticsClients>();
+    GAManager::Initialize();
     RevenueEventsManager::Initialize();
     analytics.StartByteBrew();
     if (!services.dataDirectory.empty()) {
