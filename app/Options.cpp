@@ -37,7 +37,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // CLI11 prints the message and gives each kind of error its own code (104 for a number
+        // out of range); callers rely on one: 0 after --help, 2 for any bad option.
+        return cli.exit(e) == 0 ? 0 : 2;
     }
     if (!start.empty())
         options.splash = start == "splash";

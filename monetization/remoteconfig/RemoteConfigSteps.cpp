@@ -78,7 +78,10 @@ void RemoteConfigSteps::LoadLocalConfigs() {
         if (!Handles(key, variant_))
             continue;
         if (auto* number = std::get_if<int32_t*>(&key.field)) {
-            **number = Local().GetInt(std::string_view(key.localKey), 0);
+            // A value never taken (the first fetch failed) keeps its shipped default: read as 0
+            // it would offer the boss level at level 0 and pace interstitials 0 s apart.
+            if (Local().HasKey(std::string_view(key.localKey)))
+                **number = Local().GetInt(std::string_view(key.localKey), **number);
         } else if (auto* flag = std::get_if<bool*>(&key.field)) {
             // The stored switch wins on every start after the one that took it; without this
             // read-back the built-in true would hold whatever value the install took.
