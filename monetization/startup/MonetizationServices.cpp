@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "casual/market/MarketAdServices.h"
 #include "engine/platform/Preferences.h"
 #include "kit/uiview/HomeServices.h"
 #include "monetization/ads/AdsManager.h"
@@ -60,5 +61,10 @@ void InstallMonetizationServices(engine::Engine& engine, MonetizationStart start
     };
     home.requireInternetAvailability = [] {
         return RemoteConfig::requireInternetAvailability;
+    };
+    using Vesk::Casual::Market::MarketAdServices;
+    engine.System<MarketAdServices>().showRewardedAd = [](const std::string& placement,
+                                                          MarketAdServices::Done done) {
+        AdsManager::Instance().ShowRewardedAd(placement, std::move(done));
     };
 }
