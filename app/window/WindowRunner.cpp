@@ -53,7 +53,7 @@ int RunWindow(const Options& options) {
     const bool scripted = !options.script.empty();
     engine::Engine engine(scripted ? static_cast<engine::Clock&>(scriptClock) : windowClock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
-    InstallGameServices(engine, scripted);
+    InstallGameServices(engine, scripted, options.freshData);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
     engine::AudioSystem& audio = engine.System<engine::AudioSystem>();
     engine::gl::GlRenderBackend* gl = nullptr;
