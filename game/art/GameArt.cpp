@@ -11,10 +11,11 @@
 //                              the nine colours
 //   "Pin/<Color>", "PinDefault/<Color>"   pin body colours (the default pin's are glossier)
 //   "PinTrim", "PinGold", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline",
-//   "PinHighlight"
+//   "PinHighlight", "TutorialHand" (the tutorial's hand, unlit, for a "Quad")
 //   "Background/<Name>"        a backdrop as a material (its base map is the texture below)
 // Textures:
 //   "Background/<Name>"        Dusk, Mint, Sunset, Night, Ocean, Blossom
+//   "Tutorial/Hand"            the tutorial's pointing hand
 // Colours are named as in the palette (RopePalette.h); a colour may also be given by its number,
 // "Rope/Plain/7", which is the same material as "Rope/Plain/Red".
 
@@ -30,6 +31,7 @@
 #include "game/art/Pieces.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
+#include "game/art/TutorialHand.h"
 
 namespace art {
 namespace {
@@ -151,6 +153,11 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
         m->smoothness = head == "PinDefault" ? 0.75f : 0.45f;
         return m;
     }
+    if (name == "TutorialHand") {
+        auto m = Glow("TutorialHand", glm::vec4(1.0f), ArtLibrary::GetTexture("Tutorial/Hand"));
+        m->doubleSided = true;
+        return m;
+    }
     if (name == "PinGold") {
         auto m = Surface("PinGold", MakeMetalMaps(), glm::vec4(1.0f, 0.78f, 0.3f, 1.0f), 0.9f);
         m->emissionColor = glm::vec3(0.12f, 0.08f, 0.0f);
@@ -196,6 +203,8 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
 }
 
 std::shared_ptr<const engine::Texture> MakeTexture(std::string_view name) {
+    if (name == "Tutorial/Hand")
+        return MakeTutorialHand();
     auto [head, rest] = SplitFirst(name);
     if (head != "Background")
         return nullptr;
