@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/RenderSystem.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -29,6 +30,7 @@ int RunHeadless(const Options& options) {
     {
         engine::Engine engine(clock);
         InstallGameServices(engine);
+        engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
         OpenMenuScene(engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());

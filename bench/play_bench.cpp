@@ -8,13 +8,14 @@
 
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/input/SimulatedFingers.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/rope/RopeActor.h"
 #include "game/core/GameScenes.h"
 #include "game/features/pin/PinMovementController.h"
@@ -29,6 +30,7 @@ struct Game {
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine::Preferences::SetCurrent(&prefs);
         InstallGameServices(engine);
+        engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         OpenMenuScene(engine);
         PlayLevel(mode, level, engine.scenes());
         Run(120);  // loaded, the HUD up, the ropes at rest
@@ -51,7 +53,8 @@ PinMovementController* FindPin(const std::string& name) {
     PinMovementController* found = nullptr;
     engine::Engine::Current().scenes().ForEachRoot([&](engine::GameObject& root) {
         for (PinMovementController* pin : root.GetComponentsInChildren<PinMovementController>())
-            if (pin->gameObject().name() == name) found = pin;
+            if (pin->gameObject().name() == name)
+                found = pin;
     });
     return found;
 }

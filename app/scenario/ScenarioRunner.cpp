@@ -1,8 +1,10 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/core/Clock.h"
@@ -12,13 +14,24 @@ namespace {
 
 class HeadlessContext final : public engine::ScenarioContext {
 public:
-    HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds)
-        : engine_(engine), clock_(clock), frameSeconds_(frameSeconds) {}
+    HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds,
+                    ScenarioPace pace)
+        : engine_(engine),
+          clock_(clock),
+          frameSeconds_(frameSeconds),
+          pace_(pace),
+          clockStart_(clock.Now()),
+          wallStart_(std::chrono::steady_clock::now()) {}
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames; ++i) {
             clock_.Advance(frameSeconds_);
             engine_.Tick();
+            // The game still runs on the virtual clock, frame for frame as headless; it only
+            // waits for the wall clock, so that its sounds come out when the script says.
+            if (pace_ == ScenarioPace::RealTime)
+                std::this_thread::sleep_until(
+                    wallStart_ + std::chrono::duration<double>(clock_.Now() - clockStart_));
         }
     }
     // Whole frames: a wait ends on the first frame at or after the time asked for.
@@ -36,13 +49,16 @@ private:
     engine::Engine& engine_;
     engine::VirtualClock& clock_;
     double frameSeconds_;
+    ScenarioPace pace_;
+    double clockStart_;
+    std::chrono::steady_clock::time_point wallStart_;
 };
 
 }  // namespace
 
 int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
-                double frameSeconds) {
-    HeadlessContext context(engine, clock, frameSeconds);
+                double frameSeconds, ScenarioPace pace) {
+    HeadlessContext context(engine, clock, frameSeconds, pace);
     for (const ScenarioLine& line : script.lines) {
         const std::string where = script.name + ":" + std::to_string(line.number) + ": ";
         const engine::ScenarioCommand* command = engine::ScenarioCommands::Find(line.words[0]);
@@ -60,7 +76,7 @@ int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::Vi
 }
 
 int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::VirtualClock& clock,
-                    double frameSeconds) {
+                    double frameSeconds, ScenarioPace pace) {
     std::string error;
     std::optional<ScenarioScript> script;
     if (path == "-") {
@@ -77,5 +93,5 @@ int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::Vir
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    return RunScenario(*script, engine, clock, frameSeconds);
+    return RunScenario(*script, engine, clock, frameSeconds, pace);
 }

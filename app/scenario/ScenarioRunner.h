@@ -11,10 +11,14 @@ class Engine;
 class VirtualClock;
 }  // namespace engine
 
+// How the script's frames meet the wall clock: as fast as they run (headless), or never ahead of
+// it (a window whose sound is heard, or recorded, as it plays).
+enum class ScenarioPace { Free, RealTime };
+
 // Returns the process exit code: 0 when every line succeeded, 1 otherwise.
 int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
-                double frameSeconds);
+                double frameSeconds, ScenarioPace pace = ScenarioPace::Free);
 
 // Reads and runs the script at `path` ("-": standard input). 2 when it cannot be read or parsed.
 int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::VirtualClock& clock,
-                    double frameSeconds);
+                    double frameSeconds, ScenarioPace pace = ScenarioPace::Free);

@@ -77,8 +77,10 @@ int RunWindow(const Options& options) {
         windowClock.SetPaused(!focused);
         audio.SetPaused(!focused);
     };
-    audio.OpenDevice();
-    engine::Log::Info(audio.Describe());
+    // Without a sound device the one warning says so and the game plays on silently.
+    const bool heard = audio.OpenDevice();
+    if (heard)
+        engine::Log::Info(audio.Describe());
     // Mouse and touch reach the touch-input layer through the raw input the window fills.
     engine::RawInputFingers fingers(engine.System<engine::RawInput>());
     engine::TouchInput& touch = engine.System<engine::TouchInput>();
@@ -91,10 +93,15 @@ int RunWindow(const Options& options) {
 
     int exitCode = 0;
     if (scripted)
-        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame);
+        exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame,
+                                   heard ? ScenarioPace::RealTime : ScenarioPace::Free);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
-    while (!scripted && !engine.QuitRequested()) {
+    // --frames N stops the window after N frames, as it stops a headless run.
+    const auto framesLeft = [&] {
+        return !options.frames || engine.time().frameCount < *options.frames;
+    };
+    while (!scripted && !engine.QuitRequested() && framesLeft()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick();
         const double ms =

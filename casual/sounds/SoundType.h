@@ -1,8 +1,15 @@
 #pragma once
-// Every sound the game can ask for, by identifier. The values are fixed: authored sound tables
+// Every sound the game can ask for, by identifier, with its name (as authored tables and the
+// buttons' fields write it) and its volume factor. The values are fixed: authored sound tables
 // name them.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class FieldReader;
+}
 
 enum class SoundType : int32_t {
     ButtonClick = 0,
@@ -40,3 +47,15 @@ enum class SoundType : int32_t {
     RopeClear = 32,
     CoinCollect = 33,
 };
+
+// The share of full volume a sound of this type plays at, before the process-wide multiplier;
+// 1 for a value outside the table.
+float VolumeFactor(SoundType sound);
+// "ButtonClick" for ButtonClick; empty for a value outside the table.
+std::string_view SoundTypeName(SoundType sound);
+// The type of a name ("PinSelect") or of its value written as a number ("30").
+std::optional<SoundType> ParseSoundType(std::string_view text);
+// An authored sound field: a name or a value; anything else is reported (file and path) and
+// `fallback` read instead.
+SoundType ReadSoundType(const engine::FieldReader& fields, std::string_view key,
+                        SoundType fallback);

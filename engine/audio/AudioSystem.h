@@ -1,12 +1,10 @@
 #pragma once
 // Sound as an engine system: the mixer, the output it plays through (silent until a device is
-// opened), and the record of every sound started, which headless runs and tests read to know what
-// would have played.
+// opened), and the record of the latest sounds started, which headless runs, scenario scripts and
+// tests read to know what would have played.
 
-#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Mixer.h"
@@ -23,6 +21,8 @@ struct PlayedSound {
     float pitch = 1.0f;
     bool loop = false;
     double time = 0.0;  // real time since start-up when it started
+    double at = 0.0;    // seconds into the mixer's output (a recording of the device) it starts
+    Mixer::VoiceId voice = 0;
 };
 
 class AudioSystem final : public EngineSystem {
@@ -47,6 +47,8 @@ public:
     // The latest sounds started, oldest first.
     static constexpr size_t kPlayedCapacity = 100;
     const std::deque<PlayedSound>& played() const { return played_.Entries(); }
+    // Whether a sound of the record is still sounding (not ended, stopped or replaced).
+    bool IsPlaying(const PlayedSound& sound) const { return mixer_.IsPlaying(sound.voice); }
     void ClearPlayed() { played_.Clear(); }
 
 private:

@@ -97,13 +97,20 @@ bool Mixer::Run(Voice& v, float* out, int frames) {
     return true;
 }
 
+double Mixer::outputSeconds() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<double>(outputFrames_) / outputRate_;
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
+    outputFrames_ += static_cast<uint64_t>(std::max(frames, 0));
     std::erase_if(voices_, [&](Voice& v) { return !Run(v, out, frames); });
 }
 
 void Mixer::Advance(int frames) {
     std::lock_guard lock(mutex_);
+    outputFrames_ += static_cast<uint64_t>(std::max(frames, 0));
     std::erase_if(voices_, [&](Voice& v) {
         // No sound is made, so the position can jump instead of walking sample by sample.
         const double step = v.step * std::max(v.settings.pitch, 0.0f);

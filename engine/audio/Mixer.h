@@ -35,6 +35,9 @@ public:
     // Seconds into the clip, or 0 for a voice that is not playing.
     double Position(VoiceId voice) const;
     size_t playingCount() const;
+    // Seconds of output mixed (or moved on through, without a device) so far: where in the output
+    // stream, a recording of the device, a voice started now begins.
+    double outputSeconds() const;
 
     // Adds `frames` stereo frames of every voice into `out` (which the caller has zeroed or
     // filled); voices that reach their end stop.
@@ -62,6 +65,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     VoiceId nextId_ = 1;
+    uint64_t outputFrames_ = 0;
 };
 
 }  // namespace engine

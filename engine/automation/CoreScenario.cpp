@@ -84,6 +84,18 @@ const ScenarioCommandRegistration expect(
          return std::nullopt;
      }});
 
+// A button hidden, a view closed: what a player cannot see is not in the state at all.
+const ScenarioCommandRegistration absent(
+    {"absent", "absent PATH",
+     [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 1)
+             return "expected a path";
+         const json state = StateDump::Capture();
+         if (const json* actual = FindAtPath(state, args[0]))
+             return args[0] + " is " + actual->dump() + ", expected no value";
+         return std::nullopt;
+     }});
+
 const bool coreState = [] {
     StateDump::AddSection("core", [](json& state) {
         Engine& engine = Engine::Current();

@@ -18,6 +18,13 @@ public:
         listeners_.emplace_back(nextToken_, std::move(listener));
         return nextToken_++;
     }
+    // Adds a listener that runs before those already there: for one that must run even when an
+    // earlier-added listener removes it (a button's sound, when the button's own action closes
+    // the screen it is on).
+    int AddFirst(Listener listener) {
+        listeners_.emplace(listeners_.begin(), nextToken_, std::move(listener));
+        return nextToken_++;
+    }
     void Remove(int token) {
         std::erase_if(listeners_, [token](const auto& entry) { return entry.first == token; });
     }

@@ -55,6 +55,42 @@ glm::vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = EulerToQuaternion(degrees);
+    MarkWorldStale();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkWorldStale();
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    MarkWorldStale();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_)
+        return;
+    worldStale_ = true;
+    for (const auto& child : children_) child->transform().MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    if (!worldStale_)
+        return;
+    if (parent_) {
+        world_ = parent_->LocalToWorldMatrix() * LocalMatrix();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+    } else {
+        world_ = LocalMatrix();
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
 }
 
 glm::vec3 Transform::Position() const {
@@ -62,16 +98,16 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    RefreshWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    const glm::quat local = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
-    localRotation_ = glm::normalize(local);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::EulerAngles() const {
@@ -92,8 +128,9 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    RefreshWorld();
+    return world_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const {
@@ -224,8 +261,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
+    MarkWorldStale();
     owner_.RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
 }
 

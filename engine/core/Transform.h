@@ -2,8 +2,11 @@
 // Position, rotation and scale of a game object, relative to its parent, and the hierarchy itself.
 // Every game object has exactly one transform (GameObject::transform()); it is not a component.
 //
-// World values are computed from the parent chain on request. Hierarchies in this game are a few
-// levels deep, so the walk is cheaper than keeping caches coherent.
+// World values come from the parent chain. The local-to-world matrix and the world rotation are
+// kept once worked out: a frame asks for them many times over (every collider, renderer, rope end
+// and pick reads its object's), while most objects never move. A change of a local value or of the
+// parent marks the transform and every descendant stale, stopping at those already stale, so a
+// stale transform's descendants are always stale too and a fresh one's ancestors fresh.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -27,11 +30,11 @@ public:
 
     // Local values, relative to the parent.
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p);
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q);
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s);
     // Euler angles in degrees, applied as Z, then X, then Y (yaw last), the usual order for a
     // y-up world. Read back, each angle is in [0, 360).
     static glm::quat EulerToQuaternion(const glm::vec3& degrees);
@@ -49,7 +52,7 @@ public:
     glm::vec3 LossyScale() const;
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -80,12 +83,20 @@ private:
     friend class Scene;
     friend class Engine;
 
+    // Called whenever a local value or the parent changes.
+    void MarkWorldStale();
+    // Works the world matrix and rotation out again from the parent's, when stale.
+    void RefreshWorld() const;
+
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/platform/Preferences.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/TextEncoding.h"
 
 namespace engine {
@@ -58,24 +57,39 @@ Preferences::~Preferences() {
 void Preferences::Load() {
     std::error_code ec;
     const std::filesystem::path temporary = TemporaryPathFor(file_);
-    if (std::filesystem::exists(temporary, ec)) {
+    if (std::filesystem::is_regular_file(temporary, ec)) {
         // Only a save that died before its rename leaves this; the file itself is still the
         // last complete save.
         std::filesystem::remove(temporary, ec);
         Log::Info("removed an unfinished save " + temporary.string());
     }
-    if (!std::filesystem::exists(file_, ec))
-        return;
 
-    std::ifstream in(file_, std::ios::binary);
-    std::vector<uint8_t> bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        KeepDamagedFileAside("cannot be read");
-        return;
+    FileRead read = ReadWholeFile(file_, kMaxFileBytes);
+    switch (read.status) {
+        case FileReadStatus::Missing:
+            return;
+        case FileReadStatus::NotAFile:
+            // Nothing of ours is lost and nothing is moved: saves fail (and are retried, and the
+            // player is told) until whatever stands there is taken away.
+            Log::Error("preferences file " + file_.string() + " cannot be used (" + read.error +
+                       "); it is left as it is and the game starts with empty preferences");
+            return;
+        case FileReadStatus::Unreadable:
+            // Not damage: the progress in it may be whole. Saving over it would lose that, so
+            // this run keeps its progress in memory only.
+            Log::Error("preferences file " + file_.string() + " cannot be read (" + read.error +
+                       "); it is kept as it is and not saved over in this run, which starts "
+                       "with empty preferences");
+            unreadableFile_ = true;
+            return;
+        case FileReadStatus::TooLarge:
+            KeepDamagedFileAside(std::to_string(read.size) + " bytes, more than the " +
+                                 std::to_string(kMaxFileBytes) + " a preferences file may have");
+            return;
+        case FileReadStatus::Read:
+            break;
     }
-    DecodedPreferences decoded = DecodePreferences(bytes);
+    DecodedPreferences decoded = DecodePreferences(read.bytes);
     if (!decoded.ok) {
         KeepDamagedFileAside(decoded.error);
         return;
@@ -180,20 +194,33 @@ bool Preferences::Save() {
     if (crashed_)
         return false;
 
-    const std::vector<uint8_t> bytes = EncodePreferences(entries_);
     std::string error;
+    const std::vector<uint8_t> bytes = EncodePreferences(entries_);
     const std::optional<AtomicWriteFault> fault = std::exchange(fault_, std::nullopt);
-    if (!WriteFileAtomically(file_, bytes, error, fault)) {
+    bool written = false;
+    if (unreadableFile_) {
+        error = "the file there could not be read at start, so it is not saved over";
+    } else if (bytes.size() > kMaxFileBytes) {
+        // A start would reject a file this large as damaged; the previous save is worth more.
+        error = std::to_string(bytes.size()) + " bytes, more than the " +
+                std::to_string(kMaxFileBytes) + " a start reads back";
+    } else {
+        written = WriteFileAtomically(file_, bytes, error, fault);
+    }
+    if (!written) {
         if (fault && fault->asCrash) {
             crashed_ = true;
             return false;
         }
+        ++failedSaves_;
         if (!reportingSaveFailure_) {
-            Log::Error("cannot save preferences (" + error + "); the previous save is kept");
+            Log::Error("cannot save preferences to " + file_.string() + " (" + error +
+                       "); the previous save is kept");
             reportingSaveFailure_ = true;
         }
         return false;
     }
+    failedSaves_ = 0;
     if (reportingSaveFailure_) {
         Log::Info("preferences saved again to " + file_.string());
         reportingSaveFailure_ = false;

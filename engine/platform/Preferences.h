@@ -20,10 +20,15 @@
 // previous complete file or the new one.
 //
 // At load: a temporary file left by an interrupted save is removed; a damaged file (bad
-// signature, length, checksum or entry) is reported once through engine::Log with its path, moved
-// aside to "<file>.damaged" (or "<file>.damaged.N" when that exists) and the game starts with
-// empty preferences. A failing save is logged with its reason (once until a save succeeds again),
-// keeps the previous file and is retried by the next Save().
+// signature, length, checksum or entry, or more than kMaxFileBytes, which is not read) is
+// reported once through engine::Log with its path, moved aside to "<file>.damaged" (or
+// "<file>.damaged.N" when that exists) and the game starts with empty preferences.
+// Problems of the device are not damage and lose nothing: a directory standing at the path is
+// left alone (saves fail until it goes); a file that cannot be read (permissions, I/O error) is
+// kept and never saved over in that run, whose progress stays in memory.
+// A failing save is logged with its reason (once until a save succeeds again), keeps the
+// previous file and is retried by the next Save(); FailedSavesInARow() lets the autosave tell
+// the player when it keeps failing.
 
 #include <cstdint>
 #include <filesystem>
@@ -74,6 +79,12 @@ public:
     // Writes the file if anything changed. True when everything is on disk afterwards.
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // A start rejects a larger file as damaged without reading it, and a save refuses to write
+    // one: the preferences are a few kilobytes.
+    static constexpr uint64_t kMaxFileBytes = 8u << 20;
+
+    // Saves that failed since the last one that succeeded.
+    uint64_t FailedSavesInARow() const { return failedSaves_; }
     // Counts successful writes of the file (for the autosave policy and its tests).
     uint64_t SaveCount() const { return saveCount_; }
     const std::filesystem::path& File() const { return file_; }
@@ -92,6 +103,8 @@ private:
     bool dirty_ = false;
     bool crashed_ = false;
     bool reportingSaveFailure_ = false;
+    bool unreadableFile_ = false;  // the file could not be read at load: never save over it
+    uint64_t failedSaves_ = 0;
     uint64_t saveCount_ = 0;
     std::optional<AtomicWriteFault> fault_;
 };

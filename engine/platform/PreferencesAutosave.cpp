@@ -1,6 +1,7 @@
 #include "engine/platform/PreferencesAutosave.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SaveProblemNotice.h"
 
 namespace engine {
 
@@ -12,7 +13,12 @@ void PreferencesAutosave::LateFrame() {
     if (now - lastWrite_ < kMinimumInterval)
         return;
     lastWrite_ = now;
-    preferences.Save();
+    if (preferences.Save() || noticeShown_)
+        return;
+    if (preferences.FailedSavesInARow() >= kFailuresBeforeNotice) {
+        SaveProblemNotice::Show();
+        noticeShown_ = true;
+    }
 }
 
 }  // namespace engine

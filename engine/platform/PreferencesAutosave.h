@@ -6,6 +6,7 @@
 //
 // Created once by the app: engine.System<engine::PreferencesAutosave>().
 
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@ namespace engine {
 class PreferencesAutosave final : public EngineSystem {
 public:
     static constexpr double kMinimumInterval = 1.0;
+    static constexpr uint64_t kFailuresBeforeNotice = 3;
 
     explicit PreferencesAutosave(Engine& engine) : engine_(engine) {}
     // After every other system's late phase, so that their changes are in this frame's write.
@@ -24,6 +26,7 @@ public:
 private:
     Engine& engine_;
     double lastWrite_ = -std::numeric_limits<double>::infinity();
+    bool noticeShown_ = false;
 };
 
 }  // namespace engine

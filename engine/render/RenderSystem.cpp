@@ -187,10 +187,18 @@ FramePlan RenderSystem::BuildPlan() {
     return plan;
 }
 
+bool RenderSystem::Presenting() {
+    const RenderSystem* renderer =
+        Engine::HasCurrent() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
+    return !renderer || renderer->presenting();
+}
+
 void RenderSystem::Render() {
-    lastPlan_ = BuildPlan();
+    if (presenting_) {
+        lastPlan_ = BuildPlan();
+        backend_->Draw(lastPlan_);
+    }
     overlay_.Take();
-    backend_->Draw(lastPlan_);
     TakeScreenshots();
     // Forget the bounds of meshes that no longer exist.
     std::erase_if(bounds_, [](const auto& entry) { return entry.second.mesh.expired(); });

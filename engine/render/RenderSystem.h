@@ -45,6 +45,15 @@ public:
     RenderSettings& settings() { return settings_; }
     Overlay& overlay() { return overlay_; }
 
+    // Whether anything looks at the frames. A headless run of the game switches it off: nothing
+    // shows its frames, so no plan is worked out, the UI builds no quads and rope tubes are not
+    // rebuilt (layout, hit targets and everything the game's rules read still run). On by
+    // default, so that tests and tools can inspect what would have been drawn.
+    void SetPresenting(bool presenting) { presenting_ = presenting; }
+    bool presenting() const { return presenting_; }
+    // Whether the running engine's frames are looked at: true unless its render system says not.
+    static bool Presenting();
+
     // The plan of the frame last drawn (what the back-end was given).
     const FramePlan& lastPlan() const { return lastPlan_; }
     // Works out the plan for the current state without drawing it.
@@ -88,6 +97,7 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::unordered_map<const MeshData*, CachedBounds> bounds_;
     std::vector<Screenshot> screenshots_;
+    bool presenting_ = true;
 };
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 // A texture as the renderer sees it: either an RGBA image kept on the CPU (procedural art, UI
 // glyph pages) or a render target that cameras draw into and materials then sample (the
 // collection preview). The GPU copy is made by the back-end and refreshed when `revision` moves.
+//
+// Procedural art is painted when its pixels are first asked for (Painted): a texture nobody
+// draws, as in a headless run, costs only its name and size.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +23,11 @@ public:
     // when the bytes are not exactly that (a caller's mistake, not bad content).
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,
                                                std::vector<uint8_t> rgba);
+    // An image of width × height painted by `paint` the first time its pixels are read (the
+    // back-end's upload); `paint` must give what FromPixels takes, else the read throws
+    // std::invalid_argument.
+    using Painter = std::function<std::vector<uint8_t>()>;
+    static std::shared_ptr<Texture> Painted(std::string name, int width, int height, Painter paint);
     // A render target of the given size in pixels, with a depth buffer.
     static std::shared_ptr<Texture> RenderTarget(std::string name, int width, int height);
 
@@ -26,8 +35,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isRenderTarget() const { return renderTarget_; }
-    // RGBA8, width × height × 4 bytes; empty for render targets.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // RGBA8, width × height × 4 bytes, painted first if still to be; empty for render targets.
+    const std::vector<uint8_t>& pixels() const;
+    bool painted() const { return !paint_; }
     // Replaces the image (same rules as FromPixels) and bumps the revision.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     uint64_t revision() const { return revision_; }
@@ -37,11 +47,15 @@ public:
 
 private:
     Texture() = default;
+    // A texture of that name and size, with nothing in it yet.
+    static std::shared_ptr<Texture> Sized(std::string name, int width, int height);
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     bool renderTarget_ = false;
-    std::vector<uint8_t> pixels_;
+    // Painting is no change of the image: it fills in what the texture always was.
+    mutable std::vector<uint8_t> pixels_;
+    mutable Painter paint_;
     uint64_t revision_ = 1;
 };
 

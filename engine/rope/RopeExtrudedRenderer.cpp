@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/TubeMesh.h"
 
@@ -23,7 +24,9 @@ void RopeExtrudedRenderer::OnEnable() {
 }
 
 void RopeExtrudedRenderer::LateUpdate() {
-    Rebuild();
+    // Nobody sees the tube of a headless run; the next frame that is looked at builds it.
+    if (RenderSystem::Presenting())
+        Rebuild();
 }
 
 void RopeExtrudedRenderer::OnDisable() {
@@ -35,12 +38,24 @@ void RopeExtrudedRenderer::OnDisable() {
         renderer->SetEnabled(false);
 }
 
+// The solver pins each end where its attachment was when the step began; an attachment moved since
+// (a carried pin follows the finger in the frame's updates, after the steps) would leave the tube
+// ending short of it. The tube ends where the attachments are now.
+void RopeExtrudedRenderer::EndAtAttachments(const RopeActor& actor) {
+    if (const GameObject* start = actor.startAttachment.Get())
+        centreLine_.front() = start->transform().Position();
+    if (const GameObject* end = actor.endAttachment.Get())
+        centreLine_.back() = end->transform().Position();
+}
+
 void RopeExtrudedRenderer::Rebuild() {
     const RopeActor* actor = GetComponent<RopeActor>();
     if (actor)
         actor->ParticlePositions(centreLine_);
     else
         centreLine_.clear();
+    if (centreLine_.size() >= 2)
+        EndAtAttachments(*actor);
     if (centreLine_.empty()) {
         if (!mesh_->positions.empty())
             mesh_->Clear();

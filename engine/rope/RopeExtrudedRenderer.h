@@ -1,10 +1,12 @@
 #pragma once
 // Draws the rope (RopeActor) on its object as a tube through its particles (rope::BuildTube),
-// through the MeshRenderer on the same object, which it switches to world-space positions. The
-// tube is rebuilt after the updates (LateUpdate) of every frame in which the rope moved or its
-// look changed, while this component is enabled (a rope at rest keeps its tube);
-// switched off, the tube is neither rebuilt nor drawn (the mesh renderer is switched off with it,
-// and on again when this comes back). Without a rope the tube is empty.
+// ending at the rope's attachments, through the MeshRenderer on the same object, which it
+// switches to world-space positions. The tube is rebuilt after the updates (LateUpdate) of every
+// frame in which the rope moved or its look changed, while this component is enabled and the
+// frames are looked at (a rope at rest keeps its tube; a headless run builds none,
+// RenderSystem::presenting); switched off, the tube is neither rebuilt nor drawn (the mesh
+// renderer is switched off with it, and on again when this comes back). Without a rope the tube
+// is empty.
 //
 // Template fields: "thickness" (1: scales the rope's radius), "uvPerUnit" (1: texture repeats per
 // world unit along the rope), "sides" (8, at least 3).
@@ -19,6 +21,7 @@
 namespace engine {
 
 class MeshRenderer;
+class RopeActor;
 
 class RopeExtrudedRenderer : public Component {
 public:
@@ -26,8 +29,10 @@ public:
     float uvPerUnit = 1.0f;
     int sides = 8;
 
-    // The tube as last built (its revision counts the rebuilds).
+    // The tube as last built (its revision counts the rebuilds), and the line it runs along: the
+    // rope's particles, with its ends at the rope's attachments as they are this frame.
     const MeshData& mesh() const { return *mesh_; }
+    const std::vector<glm::vec3>& centreLine() const { return builtLine_; }
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -35,6 +40,7 @@ public:
 
 private:
     void Rebuild();
+    void EndAtAttachments(const RopeActor& actor);
 
     std::shared_ptr<MeshData> mesh_ = std::make_shared<MeshData>();
     std::vector<glm::vec3> centreLine_;

@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include <charconv>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -26,6 +27,17 @@ std::optional<Sprite> FromImage(const RgbaImage& image, bool takesTint, glm::vec
     if (!region)
         return std::nullopt;
     return Sprite{*region, glm::vec2(image.width, image.height), border, takesTint};
+}
+
+// A procedural shape as a sprite, painted when its atlas page is first read: rich text lays
+// inline sprites out by their size, and a headless run, which never draws, paints none.
+std::optional<Sprite> PaintedShape(int size, bool takesTint, glm::vec4 border,
+                                   std::function<RgbaImage()> paint) {
+    auto region =
+        SpriteAtlas().AddLater(size, size, [paint = std::move(paint)] { return paint().pixels; });
+    if (!region)
+        return std::nullopt;
+    return Sprite{*region, glm::vec2(size), border, takesTint};
 }
 
 std::optional<char32_t> ParseHex(std::string_view text) {
@@ -86,13 +98,14 @@ std::vector<SpriteLibrary::Maker>& Makers() {
 
 std::optional<Sprite> Make(std::string_view name) {
     if (name == "rounded") {
-        const float border = SpriteLibrary::kRoundedRadius + 2.0f;
-        return FromImage(RoundedRectImage(SpriteLibrary::kRoundedRadius), true, glm::vec4(border));
+        constexpr int kRadius = SpriteLibrary::kRoundedRadius;
+        return PaintedShape(RoundedRectSize(kRadius), true, glm::vec4(kRadius + 2.0f),
+                            [] { return RoundedRectImage(kRadius); });
     }
     if (name == "circle")
-        return FromImage(DiskImage(kShapeSize), true);
+        return PaintedShape(kShapeSize, true, {}, [] { return DiskImage(kShapeSize); });
     if (name == "coin")
-        return FromImage(CoinImage(kShapeSize), false);
+        return PaintedShape(kShapeSize, false, {}, [] { return CoinImage(kShapeSize); });
     if (name == "heart") {
         return FromGlyph(
             "FontAwesome", 0xf004,

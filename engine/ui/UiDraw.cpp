@@ -30,6 +30,7 @@ struct Inherited {
 struct Pass {
     uint32_t number;
     ScreenRect screen;
+    bool emitQuads;
     UiDrawList& out;
     std::vector<HitTarget>& hits;
     std::vector<LocalQuad> scratch;
@@ -112,7 +113,7 @@ void DrawNode(Transform& t, const Inherited& parent, Pass& pass) {
         rt->SetDrawn({pass.number, here.alpha, here.clip});
         Graphic* graphic = parts.graphic;
         if (graphic && graphic->isActiveAndEnabled()) {
-            if (here.alpha > 0.0f)
+            if (here.alpha > 0.0f && pass.emitQuads)
                 EmitGraphic(*graphic, *rt, parts, here, pass);
             if (graphic->raycastTarget && here.blocksRaycasts)
                 pass.hits.push_back({graphic, rt->ScreenCorners(), here.clip});
@@ -123,11 +124,11 @@ void DrawNode(Transform& t, const Inherited& parent, Pass& pass) {
 
 }  // namespace
 
-void DrawCanvas(Canvas& canvas, uint32_t passNumber, glm::vec2 screen, UiDrawList& out,
-                std::vector<HitTarget>& hits) {
+void DrawCanvas(Canvas& canvas, uint32_t passNumber, glm::vec2 screen, bool emitQuads,
+                UiDrawList& out, std::vector<HitTarget>& hits) {
     Inherited root;
     root.draw = canvas.ParentToScreen(screen);
-    Pass pass{passNumber, ScreenRect{glm::vec2(0.0f), screen}, out, hits, {}};
+    Pass pass{passNumber, ScreenRect{glm::vec2(0.0f), screen}, emitQuads, out, hits, {}};
     DrawNode(canvas.transform(), root, pass);
 }
 

@@ -81,7 +81,9 @@ void UiSystem::Refresh() {
                              canvas->matchWidthOrHeight);
         LayoutCanvas(*canvas, canvas->scaleFactor_, screen, pass_, measure_);
     }
-    for (Canvas* canvas : canvases_) DrawCanvas(*canvas, pass_, screen, drawList_, hits_);
+    const bool emitQuads = RenderSystem::Presenting();
+    for (Canvas* canvas : canvases_)
+        DrawCanvas(*canvas, pass_, screen, emitQuads, drawList_, hits_);
 }
 
 Graphic* UiSystem::Raycast(glm::vec2 point) const {

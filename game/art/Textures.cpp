@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -61,9 +62,17 @@ const char* BackgroundName(BackgroundStyle style) {
     return "Dusk";
 }
 
-RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
-    const std::string prefix =
-        std::string("Rope/") + RopePatternName(pattern) + "/" + std::string(style.name);
+namespace {
+
+// What one rope skin paints: its colours, the glow of a glowing pattern, and the heights its
+// normal map comes from.
+struct RopePicture {
+    Canvas base;
+    Canvas emission;
+    std::vector<float> heights;
+};
+
+RopePicture PaintRope(RopePattern pattern, const RopeColorStyle& style) {
     Canvas base(kRopeAlong, kRopeAround);
     Canvas emission(kRopeAlong, kRopeAround, glm::vec4(0, 0, 0, 1));
     std::vector<float> heights(static_cast<size_t>(kRopeAlong) * kRopeAround);
@@ -226,16 +235,53 @@ RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
             heights[static_cast<size_t>(y) * kRopeAlong + x] = h;
         }
     }
+    return {std::move(base), std::move(emission), std::move(heights)};
+}
+
+// What a surface paints: its colours and the heights its normal map comes from.
+struct SurfacePicture {
+    Canvas base;
+    std::vector<float> heights;
+};
+
+// A surface's two maps, painted together when the first of them is read.
+SurfaceMaps PaintedSurface(const std::string& name, int size, float bumpiness,
+                           std::function<SurfacePicture()> paint) {
+    const auto picture = PaintOnce(std::move(paint));
+    return {Texture::Painted(name + "/Base", size, size,
+                             [picture] { return picture().base.ToPixels(); }),
+            Texture::Painted(name + "/Normal", size, size, [picture, size, bumpiness] {
+                return NormalMapPixels(size, size, picture().heights, bumpiness);
+            })};
+}
+
+constexpr int kBoardSize = 256;
+constexpr int kMetalSize = 64;
+
+}  // namespace
+
+RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
+    const std::string prefix =
+        std::string("Rope/") + RopePatternName(pattern) + "/" + std::string(style.name);
+    const auto picture =
+        PaintOnce<RopePicture>([pattern, style] { return PaintRope(pattern, style); });
     RopeMaps maps;
-    maps.base = base.ToTexture(prefix + "/Base");
-    maps.normal = NormalMapFromHeight(prefix + "/Normal", kRopeAlong, kRopeAround, heights, 3.0f);
-    if (RopePatternGlows(pattern))
-        maps.emission = emission.ToTexture(prefix + "/Emission");
+    maps.base = Texture::Painted(prefix + "/Base", kRopeAlong, kRopeAround,
+                                 [picture] { return picture().base.ToPixels(); });
+    maps.normal = Texture::Painted(prefix + "/Normal", kRopeAlong, kRopeAround, [picture] {
+        return NormalMapPixels(kRopeAlong, kRopeAround, picture().heights, 3.0f);
+    });
+    if (RopePatternGlows(pattern)) {
+        maps.emission = Texture::Painted(prefix + "/Emission", kRopeAlong, kRopeAround,
+                                         [picture] { return picture().emission.ToPixels(); });
+    }
     return maps;
 }
 
-SurfaceMaps MakeBoardMaps() {
-    constexpr int kSize = 256;
+namespace {
+
+SurfacePicture PaintBoard() {
+    constexpr int kSize = kBoardSize;
     Canvas base(kSize, kSize);
     std::vector<float> heights(static_cast<size_t>(kSize) * kSize);
     const glm::vec3 light(0.93f, 0.80f, 0.62f), grain(0.80f, 0.62f, 0.43f);
@@ -257,12 +303,19 @@ SurfaceMaps MakeBoardMaps() {
             heights[static_cast<size_t>(y) * kSize + x] = seam * (0.9f + 0.1f * rings);
         }
     }
-    return {base.ToTexture("Board/Base"),
-            NormalMapFromHeight("Board/Normal", kSize, kSize, heights, 2.0f)};
+    return SurfacePicture{std::move(base), std::move(heights)};
 }
 
-SurfaceMaps MakeMetalMaps() {
-    constexpr int kSize = 64;
+}  // namespace
+
+SurfaceMaps MakeBoardMaps() {
+    return PaintedSurface("Board", kBoardSize, 2.0f, PaintBoard);
+}
+
+namespace {
+
+SurfacePicture PaintMetal() {
+    constexpr int kSize = kMetalSize;
     Canvas base(kSize, kSize);
     std::vector<float> heights(static_cast<size_t>(kSize) * kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -273,12 +326,21 @@ SurfaceMaps MakeMetalMaps() {
             heights[static_cast<size_t>(y) * kSize + x] = brushed;
         }
     }
-    return {base.ToTexture("Metal/Base"),
-            NormalMapFromHeight("Metal/Normal", kSize, kSize, heights, 0.6f)};
+    return SurfacePicture{std::move(base), std::move(heights)};
 }
 
-std::shared_ptr<Texture> MakeBackground(BackgroundStyle style) {
-    constexpr int kWidth = 180, kHeight = 390;
+}  // namespace
+
+SurfaceMaps MakeMetalMaps() {
+    return PaintedSurface("Metal", kMetalSize, 0.6f, PaintMetal);
+}
+
+namespace {
+
+constexpr int kBackgroundWidth = 180, kBackgroundHeight = 390;
+
+Canvas PaintBackground(BackgroundStyle style) {
+    constexpr int kWidth = kBackgroundWidth, kHeight = kBackgroundHeight;
     Canvas canvas(kWidth, kHeight);
     struct Colors {
         glm::vec3 top, bottom, accent;
@@ -346,7 +408,15 @@ std::shared_ptr<Texture> MakeBackground(BackgroundStyle style) {
             canvas.at(x, y) = glm::vec4(c, 1.0f);
         }
     }
-    auto texture = canvas.ToTexture(std::string("Background/") + BackgroundName(style));
+    return canvas;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> MakeBackground(BackgroundStyle style) {
+    auto texture =
+        Texture::Painted(std::string("Background/") + BackgroundName(style), kBackgroundWidth,
+                         kBackgroundHeight, [style] { return PaintBackground(style).ToPixels(); });
     texture->wrap = TextureWrap::Clamp;
     texture->filter = TextureFilter::Linear;
     return texture;

@@ -5,8 +5,10 @@
 
 namespace VeskKit::Events::EventManager {
 
-inline constinit Observable<> OnStartConnectionUpdate{ObserverType::Default, "OnStartConnectionUpdate"};
-inline constinit Observable<bool> OnCheckInternetConnectivity{ObserverType::Callback, "OnCheckInternetConnectivity"};
+inline constinit Observable<> OnStartConnectionUpdate{ObserverType::Default,
+                                                      "OnStartConnectionUpdate"};
+inline constinit Observable<bool> OnCheckInternetConnectivity{ObserverType::Callback,
+                                                              "OnCheckInternetConnectivity"};
 
 inline void DoFireStartConnectionUpdateEvent() {
     OnStartConnectionUpdate.Fire();

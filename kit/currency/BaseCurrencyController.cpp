@@ -19,8 +19,9 @@ void BaseCurrencyController::Deduct(double value) {
 }
 
 void BaseCurrencyController::LoadState(double initialAmount) {
-    // The double read gives the default only when the key is absent (or unreadable).
-    TotalAmount = DatabaseManager::GetDouble(CurrencyName(CurrencyType), initialAmount);
+    // The default comes back when the key is absent, unreadable or out of range.
+    TotalAmount = DatabaseManager::GetDoubleInRange(CurrencyName(CurrencyType), initialAmount,
+                                                    kMinBalance, kMaxBalance);
 }
 
 void BaseCurrencyController::SaveState() {

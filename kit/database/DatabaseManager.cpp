@@ -40,12 +40,12 @@ std::u16string NumberText(T value) {
 }
 
 // Once per key and run, so a damaged entry read every frame does not flood the log.
-void ReportUnreadable(std::string_view key, std::string_view type, const std::u16string& text) {
+void ReportUnreadable(std::string_view key, std::string_view expected, const std::u16string& text) {
     static std::set<std::string, std::less<>> reported;
     if (!reported.emplace(key).second)
         return;
     Log::LogSystem::Log(engine::LogType::Warning, "stored value of '" + std::string(key) +
-                                                      "' is not a valid " + std::string(type) +
+                                                      "' is not " + std::string(expected) +
                                                       " (\"" + engine::ToUtf8(text) +
                                                       "\"); using the default");
 }
@@ -61,17 +61,23 @@ std::optional<T> ParseNumber(const std::u16string& text) {
     return value;
 }
 
-template <class T>
-T Read(std::string_view key, std::string_view type, T defaultValue) {
+// `expected` names what a readable value is, for the log ("a valid int").
+template <class T, class Accept>
+T Read(std::string_view key, std::string_view expected, T defaultValue, Accept accept) {
     const std::u16string text = Load(key);
     if (text.empty())
         return defaultValue;
     const std::optional<T> value = ParseNumber<T>(text);
-    if (!value) {
-        ReportUnreadable(key, type, text);
+    if (!value || !accept(*value)) {
+        ReportUnreadable(key, expected, text);
         return defaultValue;
     }
     return *value;
+}
+
+template <class T>
+T Read(std::string_view key, std::string_view expected, T defaultValue) {
+    return Read(key, expected, defaultValue, [](T) { return true; });
 }
 
 }  // namespace
@@ -81,7 +87,7 @@ void DatabaseManager::SetInt(std::string_view key, int32_t value) {
 }
 
 int32_t DatabaseManager::GetInt(std::string_view key, int32_t defaultValue) {
-    return Read(key, "int", defaultValue);
+    return Read(key, "a valid int", defaultValue);
 }
 
 void DatabaseManager::SetBool(std::string_view key, bool value) {
@@ -97,7 +103,7 @@ void DatabaseManager::SetFloat(std::string_view key, float value) {
 }
 
 float DatabaseManager::GetFloat(std::string_view key, float defaultValue) {
-    return Read(key, "float", defaultValue);
+    return Read(key, "a valid float", defaultValue);
 }
 
 void DatabaseManager::SetDouble(std::string_view key, double value) {
@@ -105,7 +111,15 @@ void DatabaseManager::SetDouble(std::string_view key, double value) {
 }
 
 double DatabaseManager::GetDouble(std::string_view key, double defaultValue) {
-    return Read(key, "double", defaultValue);
+    return Read(key, "a valid double", defaultValue);
+}
+
+double DatabaseManager::GetDoubleInRange(std::string_view key, double defaultValue, double min,
+                                         double max) {
+    const std::string expected =
+        "a number from " + engine::ToUtf8(NumberText(min)) + " to " + engine::ToUtf8(NumberText(max));
+    // Written so that NaN, which compares false with everything, is refused too.
+    return Read(key, expected, defaultValue, [&](double value) { return value >= min && value <= max; });
 }
 
 void DatabaseManager::SetString(std::string_view key, std::string_view value) {
@@ -123,7 +137,7 @@ engine::DateTime DatabaseManager::GetTime(std::string_view key, engine::DateTime
     const std::optional<int64_t> serial = ParseNumber<int64_t>(text);
     const std::optional<engine::DateTime> time = serial ? FromSerial(*serial) : std::nullopt;
     if (!time) {
-        ReportUnreadable(key, "date-time", text);
+        ReportUnreadable(key, "a valid date-time", text);
         return defaultValue;
     }
     return *time;

@@ -14,7 +14,8 @@
 //          unscrambled.
 //
 // Reads of a missing key give the caller's default. A stored text that does not parse (a damaged
-// or hand-edited save) also gives the default, and the key is logged once per run. Each key is
+// or hand-edited save), or a number outside the range its reader allows, also gives the default,
+// and the key is logged once per run. Each key is
 // written and read with one type only. Main thread only.
 
 #include <cstdint>
@@ -38,6 +39,10 @@ public:
     static float GetFloat(std::string_view key, float defaultValue);
     static void SetDouble(std::string_view key, double value);
     static double GetDouble(std::string_view key, double defaultValue);
+    // A double that must be finite and lie in [min, max]: a stored value outside is a damaged
+    // value, and reads as one that does not parse (the default, the key logged once).
+    static double GetDoubleInRange(std::string_view key, double defaultValue, double min,
+                                   double max);
     // Strings are written for other tools (the A/B group); the game reads none back.
     static void SetString(std::string_view key, std::string_view value);
     static void SetTime(std::string_view key, engine::DateTime value);

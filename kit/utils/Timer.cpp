@@ -1,11 +1,9 @@
 #include "kit/utils/Timer.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "kit/format/StringFormat.h"
+#include "kit/format/Countdown.h"
 
 namespace Orvane::Tools {
 
@@ -69,10 +67,7 @@ void Timer::ShowTime() {
     VeskKit::Utils::TextTarget* label = timerText.Get();
     if (!label)
         return;
-    // Truncated toward zero; clamped first so that no float is out of range for the conversion.
-    const int seconds =
-        static_cast<int>(std::clamp(static_cast<double>(timeRemaining), -2.0e9, 2.0e9));
-    label->SetText(VeskKit::Format::StringFormat("{0:00}:{1:00}", seconds / 60, seconds % 60));
+    label->SetText(VeskKit::Format::MinutesSecondsText(timeRemaining));
 }
 
 }  // namespace Orvane::Tools

@@ -41,8 +41,8 @@ public:
     void Update() override;
 
 private:
-    // The label text for the remaining time: whole seconds (truncated toward zero) as
-    // "{0:00}:{1:00}" minutes and seconds.
+    // The label text for the remaining time: "{0:00}:{1:00}" minutes and seconds, rounded to
+    // whole seconds as every countdown is (kit/format/Countdown.h).
     void ShowTime();
 };
 

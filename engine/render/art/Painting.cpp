@@ -6,7 +6,7 @@
 
 namespace engine::art {
 
-std::shared_ptr<Texture> Canvas::ToTexture(std::string name) const {
+std::vector<uint8_t> Canvas::ToPixels() const {
     std::vector<uint8_t> rgba(pixels.size() * 4);
     for (size_t i = 0; i < pixels.size(); ++i) {
         for (int c = 0; c < 4; ++c) {
@@ -14,7 +14,11 @@ std::shared_ptr<Texture> Canvas::ToTexture(std::string name) const {
                 static_cast<uint8_t>(std::clamp(pixels[i][c], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     }
-    return Texture::FromPixels(std::move(name), width, height, std::move(rgba));
+    return rgba;
+}
+
+std::shared_ptr<Texture> Canvas::ToTexture(std::string name) const {
+    return Texture::FromPixels(std::move(name), width, height, ToPixels());
 }
 
 uint32_t Hash(int x, int y, uint32_t seed) {

@@ -3,8 +3,10 @@
 // and tiling noise. Deterministic: the same seed paints the same texels everywhere.
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,25 @@ struct Canvas {
     glm::vec4& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 
     // Channels clamped to 0..1 and rounded to bytes.
+    std::vector<uint8_t> ToPixels() const;
     std::shared_ptr<Texture> ToTexture(std::string name) const;
 };
+
+// A picture painted once, on the first call of the returned getter, and shared by every texture
+// painted from it (a surface's colours and the heights its normal map comes from).
+template <class Picture>
+std::function<const Picture&()> PaintOnce(std::function<Picture()> paint) {
+    struct Pending {
+        std::function<Picture()> paint;
+        std::optional<Picture> picture;
+    };
+    auto pending = std::make_shared<Pending>(Pending{std::move(paint), std::nullopt});
+    return [pending]() -> const Picture& {
+        if (!pending->picture)
+            pending->picture = pending->paint();
+        return *pending->picture;
+    };
+}
 
 uint32_t Hash(int x, int y, uint32_t seed);
 // A hash of the cell as a value in 0..1.

@@ -9,8 +9,8 @@
 
 namespace engine::art {
 
-std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,
-                                             const std::vector<float>& heights, float strength) {
+std::vector<uint8_t> NormalMapPixels(int width, int height, const std::vector<float>& heights,
+                                     float strength) {
     Canvas canvas(width, height);
     auto h = [&](int x, int y) {
         return heights[static_cast<size_t>((y + height) % height) * width + (x + width) % width];
@@ -24,8 +24,13 @@ std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int he
             canvas.at(x, y) = glm::vec4(n * 0.5f + 0.5f, 1.0f);
         }
     }
-    auto texture = canvas.ToTexture(std::move(name));
-    return texture;
+    return canvas.ToPixels();
+}
+
+std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,
+                                             const std::vector<float>& heights, float strength) {
+    return Texture::FromPixels(std::move(name), width, height,
+                               NormalMapPixels(width, height, heights, strength));
 }
 
 std::shared_ptr<Texture> MakeRadialGlow(std::string name, int size, float hardness) {

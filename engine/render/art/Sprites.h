@@ -10,7 +10,10 @@
 
 namespace engine::art {
 
-// A tangent-space normal map from a tiling height field (row-major, values 0..1).
+// A tangent-space normal map from a tiling height field (row-major, values 0..1), as RGBA
+// bytes, or as a texture.
+std::vector<uint8_t> NormalMapPixels(int width, int height, const std::vector<float>& heights,
+                                     float strength);
 std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,
                                              const std::vector<float>& heights, float strength);
 // White with alpha falling off from the centre: highlight discs and sparks.

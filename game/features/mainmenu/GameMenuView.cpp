@@ -117,9 +117,8 @@ void GameMenuView::OnUpdateCurrency(Currency currency) {
     GameMenuViewRefs* refs = Refs();
     if (!refs)
         return;
-    SetText(refs->txtLives,
-            VeskKit::Format::ToString(
-                VeskKit::Currency::CurrencyManager::GetCurrency(Currency::Lives), "0"));
+    lives_.Apply(*this, refs->txtLives, refs->txtLivesTimer,
+                 [this] { OnUpdateCurrency(Currency::Lives); });
     if (currency == Currency::Coins) {
         SetText(refs->txtCoins,
                 VeskKit::Format::ToString(

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "game/features/lives/FreeLivesCountdown.h"
 #include "game/features/mainmenu/GameMenuViewRefs.h"
 #include "kit/currency/Currency.h"
 #include "kit/uiview/BaseUIViewController.h"
@@ -34,4 +35,5 @@ private:
     void LoadViews();
 
     VeskKit::UIView::ButtonListeners buttons_;
+    LivesDisplay lives_;  // the lives count, and "MAX" or the refill countdown
 };

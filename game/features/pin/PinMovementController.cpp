@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "casual/haptics/HapticsController.h"
+#include "kit/haptics/HapticsController.h"
 #include "casual/sounds/SoundsController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
@@ -69,6 +69,10 @@ void PinMovementController::Start() {
         adjSib = &parent->GetChild(adjacent).gameObject();
     if (auto* drag = dragTranslate.Get())
         touchDamping = drag->damping;
+    if (const engine::GameObject* point = ropePoint.Get())
+        ropePointRestHeight_ = point->transform().LocalPosition().y;
+    if (const engine::GameObject* holder = pinHolder.Get())
+        holderRestHeight_ = holder->transform().LocalPosition().y;
 }
 
 void PinMovementController::OnEnable() {
@@ -123,13 +127,21 @@ void PinMovementController::OnTriggerExit(engine::Collider& other) {
     newSlot = nullptr;
 }
 
-void PinMovementController::SetRopePointHeight(float height, float seconds, bool linear) {
-    engine::GameObject* point = ropePoint.Get();
-    if (!point)
-        return;
-    auto tween = engine::Tweens::LocalMoveY(point->transform(), height, seconds);
-    if (linear)
-        tween.SetEase(engine::Ease::Linear);
+// The rope point and the pin's model rise and fall together, so a held pin is lifted with its
+// rope still ending on top of it (lifting the point alone leaves the rope's end hanging in the air
+// above the pin).
+std::vector<engine::Tween> PinMovementController::LiftTo(float height, float seconds) {
+    std::vector<engine::Tween> lifts;
+    for (engine::GameObject* part : {ropePoint.Get(), pinHolder.Get()}) {
+        if (part)
+            lifts.push_back(
+                engine::Tweens::LocalMoveY(part->transform(), RestHeight(*part) + height, seconds));
+    }
+    return lifts;
+}
+
+float PinMovementController::RestHeight(const engine::GameObject& part) const {
+    return &part == pinHolder.Get() ? holderRestHeight_ : ropePointRestHeight_;
 }
 
 // A carried pin is off the board: its body no longer pushes other ropes, and the lifted end of
@@ -152,7 +164,7 @@ void PinMovementController::SetCarried(bool carried) {
 void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
     SetCarried(true);
-    SetRopePointHeight(liftOffset, 0.1f, false);
+    LiftTo(liftOffset, kLiftSeconds);
     if (Slot* slot = currentSlot.Get())
         slot->HighlightCurrent(true);
     if (engine::GameObject* sibling = adjSib.Get()) {
@@ -197,13 +209,16 @@ void PinMovementController::MoveToSlot(Slot* finalSlot) {
     const glm::vec3 target = finalSlot->transform().Position();
     resetDur = glm::distance(transform().Position(), target) / kSlideSpeed;
     const engine::Handle<Slot> slot = finalSlot;
-    engine::GameObject* point = ropePoint.Get();
     auto sequence = engine::Tweens::Sequence().Append(
         engine::Tweens::Move(transform(), target, resetDur).SetEase(engine::Ease::OutQuad));
-    if (point) {
-        sequence.Append(engine::Tweens::LocalMoveY(point->transform(), 0.0f, 0.1f)
-                            .SetEase(engine::Ease::Linear));
+    const std::vector<engine::Tween> lowering = LiftTo(0.0f, kLiftSeconds);
+    for (size_t i = 0; i < lowering.size(); ++i) {
+        engine::Tween tween = lowering[i];
+        tween.SetEase(engine::Ease::Linear);
+        sequence = i == 0 ? sequence.Append(tween) : sequence.Join(tween);
     }
+    if (lowering.empty())
+        sequence.AppendInterval(kLiftSeconds);
     moveToSlotTween =
         sequence.AppendCallback([this, slot] { MoveToSlotComplete(slot); }).SetLink(gameObject());
 }

@@ -3,6 +3,8 @@
 // than its own it moves there and uses a move; anywhere else it slides back. Built on the touch
 // input's selection, drag and constraint components on the same object.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
@@ -27,6 +29,8 @@ public:
     static constexpr float kSlideSpeed = 12.0f;
     // How much of a carried pin's rope, from the pin, slips through other ropes.
     static constexpr float kCarriedSlipLength = 0.8f;
+    // A held pin rises, and a dropped one comes down, over this long.
+    static constexpr float kLiftSeconds = 0.1f;
 
     float liftOffset = 0.5f;
     float resetDur = 0.3f;
@@ -78,9 +82,13 @@ private:
     void SetCarried(bool carried);
     void MoveToSlot(Slot* finalSlot);
     void MoveToSlotComplete(engine::Handle<Slot> finalSlot);
-    void SetRopePointHeight(float height, float seconds, bool linear);
+    // Tweens the rope point and the model to `height` over their resting heights.
+    std::vector<engine::Tween> LiftTo(float height, float seconds);
+    float RestHeight(const engine::GameObject& part) const;
     void EnableInteraction();
 
+    float ropePointRestHeight_ = 0.0f;
+    float holderRestHeight_ = 0.0f;
     int selectedToken_ = 0;
     int deselectedToken_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "game/features/rope/RopeTrigger.h"
 
-#include "casual/haptics/HapticsController.h"
+#include "kit/haptics/HapticsController.h"
 #include "casual/sounds/SoundsController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/Collider.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,44 @@ TEST_F(TransformTest, WorldValuesFollowTheParentAndReparentingKeepsThem) {
     EXPECT_EQ(child.transform().Parent(), nullptr);
     child.transform().SetParent(&parent.transform(), false);
     ExpectNear(child.transform().LocalPosition(), {3, 2, 3});
+}
+
+// World values are kept between reads: every kind of change anywhere up the chain must show in a
+// grandchild read before and after it, exactly as the chain worked out from scratch gives it.
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", &root.transform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.transform());
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetLocalPosition({0, 5, 0});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const auto fromScratch = [](const engine::Transform& t) {
+        glm::mat4 m(1.0f);
+        for (const engine::Transform* p = &t; p; p = p->Parent()) m = p->LocalMatrix() * m;
+        return glm::vec3(m[3]);
+    };
+    const std::function<void()> changes[] = {
+        [&] { root.transform().SetLocalPosition({1, 2, 3}); },
+        [&] { root.transform().SetLocalEulerAngles({0, 90, 0}); },
+        [&] { middle.transform().SetLocalScale({2, 2, 2}); },
+        [&] { middle.transform().SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(1, 0, 0))); },
+        [&] { middle.transform().SetPosition({-1, 0, 0}); },
+        [&] { root.transform().SetRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1))); },
+        [&] { middle.transform().SetParent(&other.transform(), false); },
+        [&] { other.transform().SetLocalPosition({4, 0, 0}); },
+        [&] { leaf.transform().SetParent(&root.transform()); },
+        [&] { root.transform().SetEulerAngles({0, 45, 0}); },
+    };
+    for (const auto& change : changes) {
+        (void)leaf.transform().Position();  // kept from before the change
+        change();
+        ExpectNear(leaf.transform().Position(), fromScratch(leaf.transform()));
+        ExpectNear(leaf.transform().TransformPoint({0, 1, 0}),
+                   glm::vec3(leaf.transform().LocalToWorldMatrix() * glm::vec4(0, 1, 0, 1)));
+    }
+    // The leaf now sits straight under the root: its world rotation is the root's and its own.
+    ExpectNear(leaf.transform().Forward(), root.transform().Rotation() *
+                                               leaf.transform().LocalRotation() * glm::vec3(0, 0, 1));
 }
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {

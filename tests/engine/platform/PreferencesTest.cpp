@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "support/TemporaryDirectory.h"
@@ -205,6 +206,79 @@ TEST_F(PreferencesTest, EarlierBackupsAreNeverOverwritten) {
     EXPECT_EQ(ReadBytes(dir / "prefs.dat.damaged"), (std::vector<uint8_t>{1, 2, 3, 0}));
     EXPECT_EQ(ReadBytes(dir / "prefs.dat.damaged.1"), (std::vector<uint8_t>{1, 2, 3, 1}));
     EXPECT_EQ(ReadBytes(dir / "prefs.dat.damaged.2"), (std::vector<uint8_t>{1, 2, 3, 2}));
+}
+
+// A file far larger than any save is damage, found from its size: it is kept aside unread.
+TEST_F(PreferencesTest, AHugeFileIsKeptAsideWithoutBeingRead) {
+    SaveBaseline();
+    std::filesystem::resize_file(File(), 200u << 20);  // sparse: cheap to make and to move
+    Preferences prefs(File());
+    EXPECT_FALSE(prefs.HasKey("level"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("209715200 bytes, more than the"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "prefs.dat.damaged"), 200u << 20);
+}
+
+// What the device does to the file is not damage: nothing is moved aside, and a file that could
+// not be read is never saved over, so its progress is still there once the problem is mended.
+struct DeviceProblem {
+    const char* name;
+    const char* logged;
+    // Makes the problem at `file` (after a baseline save there); false when it cannot be made
+    // here (permissions mean nothing to root).
+    bool (*make)(const std::filesystem::path& file);
+};
+
+const DeviceProblem kDeviceProblems[] = {
+    {"a directory in the way", "it is a directory",
+     [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directories(file / "something");
+         return true;
+     }},
+    {"no permission to read", "Permission denied",
+     [](const std::filesystem::path& file) {
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+         return geteuid() != 0;
+     }},
+    {"a link that leads nowhere it can be read", "Too many levels of symbolic links",
+     [](const std::filesystem::path& file) {
+         std::filesystem::rename(file, file.string() + ".real");
+         std::filesystem::create_symlink(file.filename(), file);
+         return true;
+     }},
+};
+
+TEST_F(PreferencesTest, ProblemsOfTheDeviceLoseNothingAndMoveNothing) {
+    for (const DeviceProblem& problem : kDeviceProblems) {
+        SCOPED_TRACE(problem.name);
+        TemporaryDirectory place;
+        const std::filesystem::path file = place / "prefs.dat";
+        {
+            Preferences first(file);
+            first.SetInt("level", 7);
+        }
+        if (!problem.make(file))
+            continue;
+        const auto before = std::filesystem::symlink_status(file).type();
+        log.Clear();
+        {
+            Preferences prefs(file);
+            EXPECT_FALSE(prefs.HasKey("level"));
+            ASSERT_EQ(log.Entries().size(), 1u);
+            EXPECT_EQ(log.Entries()[0].type, LogType::Error);
+            EXPECT_TRUE(log.Contains(file.string())) << log.Entries()[0].message;
+            EXPECT_TRUE(log.Contains(problem.logged)) << log.Entries()[0].message;
+
+            prefs.SetInt("level", 1);
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_EQ(prefs.FailedSavesInARow(), 1u);
+            EXPECT_EQ(log.Entries().size(), 2u);
+        }  // the final save at quit fails the same way
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(place / "prefs.dat.damaged"));
+        EXPECT_EQ(log.Entries().size(), 2u);
+    }
 }
 
 TEST_F(PreferencesTest, CurrentFallsBackToMemoryWhenNothingIsInstalled) {

@@ -27,3 +27,7 @@ printf 'level Normal 0\nwait 1.5\nscreenshot %s\n' "$out/script.png" |
   xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$game" --data-dir "$out/data" --assets "$assets" --width 360 --height 780 --script -
 "$check" "$out/script.png" 360 780
+# --frames N ends the window after N frames as it ends a headless run; a window that ignored it
+# would run until `timeout` stops it and fail here.
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$game" --data-dir "$out/data" --assets "$assets" --width 360 --height 780 --frames 20

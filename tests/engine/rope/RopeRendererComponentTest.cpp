@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/rope/RopeExtrudedRenderer.h"
 #include "support/RopeFixture.h"
 
@@ -33,6 +34,16 @@ TEST_F(RopeRendererComponentTest, RebuildsEveryFrameWhileEnabledAndStopsWhenDisa
     EXPECT_NEAR(high - low, 0.28f, 0.02f);
     Step();
     EXPECT_GT(tube.mesh().revision, first) << "rebuilt each frame";
+
+    // Frames nobody looks at (a headless game) build no tube; the next one looked at does.
+    auto& renderer = engine.System<engine::RenderSystem>();
+    renderer.SetPresenting(false);
+    const uint64_t unwatched = tube.mesh().revision;
+    Step(3);
+    EXPECT_EQ(tube.mesh().revision, unwatched) << "not rebuilt while unwatched";
+    renderer.SetPresenting(true);
+    Step();
+    EXPECT_GT(tube.mesh().revision, unwatched);
 
     tube.SetEnabled(false);
     EXPECT_FALSE(meshRenderer.enabled()) << "not drawn";

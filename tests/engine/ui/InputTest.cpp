@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/input/RawInput.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,30 @@ TEST_F(InputTest, PressFeedbackShrinksTheDrawingButNotWhereFingersHit) {
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(button.drawScale(), 1.0f);
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+// A headless game's frames are looked at by nobody: the UI then builds no quads (and renders no
+// glyphs for them) and no frame plan is worked out, but it still lays out and finds what a
+// finger hits, so buttons work as before. Shown again, the frame is drawn in full.
+TEST_F(InputTest, UnwatchedFramesDrawNothingButButtonsStillWork) {
+    auto& renderer = engine.System<engine::RenderSystem>();
+    renderer.SetPresenting(false);
+    MakeButton("Ok", {0, 0});
+    Element("Caption", nullptr, {300, 80}, {0.5f, 0.5f}, {0, 300})
+        .gameObject()
+        .AddComponent<engine::ui::Label>()
+        .text = "Play";
+    RunFrames(1);
+    EXPECT_TRUE(ui.drawList().empty());
+    EXPECT_TRUE(renderer.lastPlan().overlay.empty());
+    EXPECT_EQ(ui.hitTargets().size(), 1u);
+    Tap({10, 10});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+
+    renderer.SetPresenting(true);
+    RunFrames(1);
+    EXPECT_GE(ui.drawList().size(), 5u) << "the button and the four letters";
+    EXPECT_EQ(renderer.lastPlan().overlay.size(), ui.drawList().size());
 }
 
 }  // namespace

@@ -85,6 +85,27 @@ TEST(GameArtTest, EveryRopeSkinComesInEveryColourWithItsMaps) {
     }
 }
 
+// Level art is painted when the renderer first reads it, so that a headless run, which never
+// draws, paints none of it; both maps of a surface come from one painting of its picture.
+TEST(GameArtTest, LevelArtIsPaintedOnlyWhenItsPixelsAreRead) {
+    const art::SurfaceMaps board = art::MakeBoardMaps();
+    const auto background = art::MakeBackground(art::BackgroundStyle::Night);
+    const art::RopeMaps rope = art::MakeRopeMaps(art::RopePattern::Glowing, art::RopeColorAt(3));
+    for (const engine::Texture* t : {board.base.get(), board.normal.get(), background.get(),
+                                     rope.base.get(), rope.normal.get(), rope.emission.get()}) {
+        EXPECT_FALSE(t->painted()) << t->name();
+    }
+    EXPECT_EQ(board.normal->pixels().size(),
+              size_t(board.normal->width()) * board.normal->height() * 4);
+    EXPECT_FALSE(board.base->painted());
+    EXPECT_EQ(board.base->pixels().size(), board.normal->pixels().size());
+    // The wood is warm and opaque.
+    const uint8_t* wood = board.base->pixels().data();
+    EXPECT_GT(wood[0], wood[2]);
+    EXPECT_EQ(wood[3], 255);
+    EXPECT_EQ(background->pixels().size(), size_t(background->width()) * background->height() * 4);
+}
+
 // Rope textures repeat along and around the rope: the last column must lead into the first as
 // smoothly as neighbouring columns do, or a seam shows every repeat.
 TEST(GameArtTest, RopeMapsTileWithoutASeam) {

@@ -38,15 +38,17 @@ TEST_F(GameplayHudTest, EachModeShowsItsPanelsAndButtons) {
     };
     const Case cases[] = {
         {GameMode::Normal,
-         {"btnChallengeMode", "btnReload"},
+         {"btnChallengeMode", "btnReload", "LevelStrip"},
          {"movesPanel", "modeHard", "modeBoss", "timer", "btnCloseChallenge", "btnQuitBoss",
           "btnReloadAd", "btnRloadAdBoss"}},
         {GameMode::Boss,
          {"movesPanel", "modeBoss", "timer", "btnQuitBoss", "btnRloadAdBoss"},
-         {"modeHard", "btnChallengeMode", "btnReload", "btnCloseChallenge", "btnReloadAd"}},
+         {"modeHard", "btnChallengeMode", "btnReload", "btnCloseChallenge", "btnReloadAd",
+          "LevelStrip"}},
         {GameMode::Challenge,
          {"movesPanel", "modeHard", "btnCloseChallenge", "btnReloadAd"},
-         {"modeBoss", "timer", "btnChallengeMode", "btnReload", "btnQuitBoss", "btnRloadAdBoss"}},
+         {"modeBoss", "timer", "btnChallengeMode", "btnReload", "btnQuitBoss", "btnRloadAdBoss",
+          "LevelStrip"}},
     };
     for (const Case& c : cases) {
         EM::DoFireUpdateMode(c.mode);
@@ -88,11 +90,11 @@ TEST_F(GameplayHudTest, TheBossClockWaitsForTheFirstMoveAndOpensTheFailScreenOnc
     EXPECT_EQ(TextOf("GameplayHud", "Time"), "01:30") << "no move yet";
 
     EM::DoFireMoveUsed();
-    RunSeconds(1.5);
+    RunSeconds(1.6);
     EXPECT_EQ(TextOf("GameplayHud", "Time"), "01:28");
     EM::DoFireAddMoreTime(30.0f);  // replaces what is left
     RunFrames(1);
-    EXPECT_EQ(TextOf("GameplayHud", "Time"), "00:29");
+    EXPECT_EQ(TextOf("GameplayHud", "Time"), "00:30");  // running: 29.98 s left
 
     // Set up again (a restarted boss level): stopped at its full time until the next move.
     EM::DoFireUpdateMode(GameMode::Boss);

@@ -55,4 +55,27 @@ TEST_F(CurrencyManagerTest, ChangesAreStoredAtOnceAndAnnouncedOnlyWhenAsked) {
     Events::OnUpdateCurrency -= VeskKit::Events::Bind<&Listener::Heard>(&listener);
 }
 
+// A balance in a valid save that no play can make (NaN, infinite, negative, past the largest
+// whole count) is damaged: it reads as the initial amount, and the next change stores a sound one.
+TEST(CurrencyBoundsTest, ABalanceOutsideItsBoundsReadsAsTheInitialAmount) {
+    auto config = std::make_unique<VeskKit::Configurations::GameConfig>();
+    config->InitialLives = 5;
+    VeskKit::Configurations::Configs::GameConfigs = std::move(config);
+    for (const char* stored : {"nan", "inf", "-3", "1e308"}) {
+        SCOPED_TRACE(stored);
+        engine::Preferences prefs;
+        engine::Preferences::SetCurrent(&prefs);
+        DatabaseManager::SetString("Coins", stored);
+        DatabaseManager::SetString("Lives", stored);
+        engine::VirtualClock clock;
+        engine::Engine run(clock);  // each start reads the balances afresh
+        EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Coins), 0.0);
+        EXPECT_EQ(CurrencyManager::GetCurrency(Currency::Lives), 5.0);
+        CurrencyManager::AddCurrency(Currency::Coins, 20, false);
+        EXPECT_EQ(DatabaseManager::GetDouble("Coins", -1.0), 20.0);
+        engine::Preferences::SetCurrent(nullptr);
+    }
+    VeskKit::Configurations::Configs::GameConfigs.reset();
+}
+
 }  // namespace

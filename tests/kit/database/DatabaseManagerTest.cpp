@@ -119,14 +119,14 @@ TEST_F(DatabaseManagerTest, DateTimesRoundTripToTheTick) {
 
 TEST_F(DatabaseManagerTest, UnreadableStoredTextsGiveTheDefaultAndAreLoggedOncePerKey) {
     const DateTime fallback = DateTime::FromUtc(2000, 1, 1);
-    prefs.SetString(Scrambled(u"Coins"), Scrambled(u"12abc"));
+    prefs.SetString(Scrambled(u"Balance"), Scrambled(u"12abc"));
     prefs.SetString(Scrambled(u"GameMode"), Scrambled(u"99999999999"));  // beyond 32 bits
     prefs.SetString(Scrambled(u"f"), Scrambled(u"one"));
     prefs.SetString(Scrambled(u"t1"), u"yesterday");
     prefs.SetString(Scrambled(u"t2"), u"-5223372036854775808");  // past year 9999
     prefs.SetString(Scrambled(u"t3"), u"");
     for (int read = 0; read < 3; ++read) {
-        EXPECT_EQ(DatabaseManager::GetDouble("Coins", 5.0), 5.0);
+        EXPECT_EQ(DatabaseManager::GetDouble("Balance", 5.0), 5.0);
         EXPECT_EQ(DatabaseManager::GetInt("GameMode", 1), 1);
         EXPECT_EQ(DatabaseManager::GetFloat("f", 1.5f), 1.5f);
         EXPECT_EQ(DatabaseManager::GetTime("t1", fallback), fallback);
@@ -134,8 +134,36 @@ TEST_F(DatabaseManagerTest, UnreadableStoredTextsGiveTheDefaultAndAreLoggedOnceP
         EXPECT_EQ(DatabaseManager::GetTime("t3", fallback), fallback);
     }
     ASSERT_EQ(log.Entries().size(), 5u);
-    EXPECT_TRUE(log.Contains("'Coins' is not a valid double (\"12abc\")"));
+    EXPECT_TRUE(log.Contains("'Balance' is not a valid double (\"12abc\")"));
     EXPECT_TRUE(log.Contains("'t2' is not a valid date-time"));
+}
+
+// A number that parses but lies outside what its reader allows is as damaged as one that does
+// not parse. Each case has its own key: a key is logged once per run.
+TEST_F(DatabaseManagerTest, NumbersOutsideTheirRangeGiveTheDefaultAndAreLogged) {
+    struct Case {
+        const char16_t* stored;
+        double read;  // what GetDoubleInRange(key, 7, 0, 1000) gives
+        bool logged;
+    };
+    const Case cases[] = {
+        {u"nan", 7, true},   {u"inf", 7, true},    {u"-inf", 7, true},  {u"-3", 7, true},
+        {u"1e308", 7, true}, {u"1000.5", 7, true}, {u"0", 0, false},   {u"1000", 1000, false},
+        {u"-0", 0, false},   {u"12.25", 12.25, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string key = "range" + std::to_string(n++);
+        SCOPED_TRACE(engine::ToUtf8(c.stored));
+        prefs.SetString(Scrambled(engine::ToUtf16(key)), Scrambled(c.stored));
+        log.Clear();
+        EXPECT_EQ(DatabaseManager::GetDoubleInRange(key, 7.0, 0.0, 1000.0), c.read);
+        EXPECT_EQ(log.Entries().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains("'" + key + "' is not a number from 0 to 1000 (\"" +
+                                     engine::ToUtf8(c.stored) + "\"); using the default"));
+        }
+    }
 }
 
 // Scrambled keys and values of characters above U+00FF are lone surrogates on disk; the save has

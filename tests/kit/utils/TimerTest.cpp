@@ -55,8 +55,8 @@ TEST_F(TimerTest, SetTimeWithoutStartOnlyShowsTheTime) {
     EXPECT_EQ(starts, 0);
 
     const std::pair<float, const char*> shown[] = {
-        {0.0f, "00:00"},    {59.99f, "00:59"},   {60.0f, "01:00"},
-        {3599.9f, "59:59"}, {6000.0f, "100:00"}, {-0.3f, "00:00"},
+        {0.0f, "00:00"},    {59.4f, "00:59"},    {59.5f, "01:00"}, {60.0f, "01:00"},
+        {3599.9f, "60:00"}, {6000.0f, "100:00"}, {-0.3f, "00:00"},
     };
     for (const auto& [time, text] : shown) {
         timer->SetTime(time, false);
@@ -68,7 +68,7 @@ TEST_F(TimerTest, RunsDownShowsZeroAndCompletesOnce) {
     timer->SetTime(0.5f, true);
     EXPECT_TRUE(timer->timerIsRunning);
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(Shown(), "00:00");
+    EXPECT_EQ(Shown(), "00:01");  // half a second rounds up
 
     int frames = 0;
     while (completions == 0 && frames < 100) {
@@ -91,18 +91,18 @@ TEST_F(TimerTest, RunsDownShowsZeroAndCompletesOnce) {
 
 TEST_F(TimerTest, CountsDownByTheFrameTime) {
     timer->SetTime(90, true);
-    RunSeconds(1.5);
-    EXPECT_NEAR(timer->timeRemaining, 88.5f, 1e-3f);
-    EXPECT_EQ(Shown(), "01:28");
+    RunSeconds(1.4);
+    EXPECT_NEAR(timer->timeRemaining, 88.6f, 1e-3f);
+    EXPECT_EQ(Shown(), "01:29");
     timer->StopTimer();
     RunFrames(5);
-    EXPECT_NEAR(timer->timeRemaining, 88.5f, 1e-3f);
+    EXPECT_NEAR(timer->timeRemaining, 88.6f, 1e-3f);
     EXPECT_EQ(completions, 0);
 
     timer->ResetTimer();
     EXPECT_EQ(timer->timeRemaining, 60.0f);
     EXPECT_FALSE(timer->timerIsRunning);
-    EXPECT_EQ(Shown(), "01:28");  // the label is left alone
+    EXPECT_EQ(Shown(), "01:29");  // the label is left alone
 }
 
 TEST_F(TimerTest, TheLabelPulsesWhileRunningAndRestsAtScaleOneAfterwards) {

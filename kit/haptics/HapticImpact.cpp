@@ -1,4 +1,4 @@
-#include "casual/haptics/HapticImpact.h"
+#include "kit/haptics/HapticImpact.h"
 
 #include "kit/database/SettingsDatabase.h"
 

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/rope/RopeActor.h"
+#include "engine/rope/RopeExtrudedRenderer.h"
+#include "engine/rope/RopeSolver.h"
+#include "tests/game/play/PlayFixture.h"
+
+namespace {
+
+using play_testing::PlayFixture;
+
+class CarriedPinTest : public PlayFixture {};
+
+// Level 10's orange pin carried from the left edge of the board to the right one, over the purple
+// and cyan ropes, and dropped back into its own slot: at every frame, lifted, carried, sliding
+// home and lowered, its rope's tube ends on the pin's rope point and the pin's model carries that
+// point on top of it.
+TEST_F(CarriedPinTest, TheCarriedRopeEndsOnItsPinAtEveryFrame) {
+    Play(GameMode::Normal, 9);
+    PinMovementController& pin = PinNamed("Orange B");
+    auto* rope = pin.gameObject().GetComponentInParent<engine::RopeActor>();
+    ASSERT_NE(rope, nullptr);
+    auto* tube = rope->GetComponent<engine::RopeExtrudedRenderer>();
+    ASSERT_NE(tube, nullptr);
+    ASSERT_EQ(rope->endAttachment.Get(), pin.ropePoint.Get()) << "Orange B holds the rope's end";
+    const engine::Transform& point = pin.ropePoint->transform();
+    const engine::Transform& model = pin.pinHolder->transform();
+    // Where the rope point sits on the model, in the model's own frame (the held pin also grows).
+    const glm::vec3 pointOnModel = model.InverseTransformPoint(point.Position());
+
+    int frames = 0;
+    float highest = 0.0f;  // of the model
+    const auto check = [&] {
+        ++frames;
+        ASSERT_FALSE(tube->centreLine().empty());
+        EXPECT_LT(glm::distance(tube->centreLine().back(), point.Position()), 1e-4f)
+            << "frame " << frames;
+        EXPECT_LT(glm::distance(model.InverseTransformPoint(point.Position()), pointOnModel), 1e-4f)
+            << "frame " << frames;
+        highest = std::max(highest, model.Position().y);
+    };
+    const glm::vec3 home = pin.transform().Position();
+    Drag("Orange B", "C3", 0.8, check);
+    Watch(0.2, check);
+    Drag("Orange B", "A3", 0.8, check);
+    Watch(0.5, check);
+    EXPECT_GT(highest, pin.liftOffset - 1e-3f) << "the model rises with the rope point";
+    EXPECT_LT(glm::distance(pin.transform().Position(), home), 1e-3f);
+    EXPECT_NEAR(model.Position().y, 0.0f, 1e-4f) << "set down again";
+}
+
+}  // namespace
