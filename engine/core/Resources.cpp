@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecentWindow.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ struct ResourceState {
     std::unordered_map<std::type_index,
                        std::unordered_map<std::string, std::shared_ptr<const void>>>
         caches;
+    RecentWindow<std::string> missing{50};
+    size_t missingCount = 0;
 };
 
 ResourceState& state() {
@@ -31,7 +34,21 @@ std::unique_ptr<std::string> ReadFile(const std::filesystem::path& path) {
     return std::make_unique<std::string>(text.str());
 }
 
+void ReportMissing(std::string_view name) {
+    Log::Error("missing resource " + Resources::PathOf(name).string());
+    state().missing.Add(std::string(name));
+    ++state().missingCount;
+}
+
 }  // namespace
+
+std::vector<std::string> Resources::Missing() {
+    return state().missing.ToVector();
+}
+
+size_t Resources::MissingCount() {
+    return state().missingCount;
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
     state().root = std::move(root);
@@ -42,6 +59,26 @@ const std::filesystem::path& Resources::Root() {
     return state().root;
 }
 
+bool Resources::CheckRoot(std::string& error) {
+    const std::filesystem::path& root = state().root;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        error = "assets folder " + root.string() +
+                (std::filesystem::exists(root, ec) ? " is not a folder" : " does not exist");
+        return false;
+    }
+    std::filesystem::directory_iterator entries(root, ec);
+    if (ec) {
+        error = "assets folder " + root.string() + " cannot be read: " + ec.message();
+        return false;
+    }
+    if (entries == std::filesystem::directory_iterator()) {
+        error = "assets folder " + root.string() + " is empty";
+        return false;
+    }
+    return true;
+}
+
 std::filesystem::path Resources::PathOf(std::string_view name) {
     return state().root / name;
 }
@@ -50,7 +87,7 @@ const std::string* Resources::LoadText(std::string_view name) {
     return Load<std::string>(name, [](std::string_view n) {
         auto text = ReadFile(PathOf(n));
         if (!text)
-            Log::Error("missing resource " + PathOf(n).string());
+            ReportMissing(n);
         return text;
     });
 }
@@ -60,16 +97,22 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
         const std::filesystem::path path = PathOf(std::string(n) + ".json");
         auto text = ReadFile(path);
         if (!text) {
-            Log::Error("missing resource " + path.string());
+            ReportMissing(std::string(n) + ".json");
             return nullptr;
         }
-        try {
-            return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-        } catch (const nlohmann::json::parse_error& e) {
-            Log::Error(path.string() + ": not valid JSON: " + e.what());
-            return nullptr;
-        }
+        return ParseJson(*text, path.string());
     });
+}
+
+std::unique_ptr<nlohmann::json> Resources::ParseJson(std::string_view text,
+                                                     const std::string& where) {
+    try {
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e309") is an out_of_range.
+        Log::Error(where + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
 }
 
 const Template* Resources::LoadTemplate(std::string_view name) {
@@ -91,6 +134,7 @@ const Template* Resources::LoadTemplate(std::string_view name) {
 
 void Resources::Clear() {
     state().caches.clear();
+    state().missing.Clear();
 }
 
 std::unordered_map<std::string, Resources::Holder>& Resources::Cache(std::type_index type) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -22,6 +23,9 @@ public:
     // Where assets live; set once at start-up (the --assets option).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // False, with `error` naming the folder and the reason, when the root is missing, not a
+    // folder or empty: nothing could load, and a game without assets is not worth starting.
+    static bool CheckRoot(std::string& error);
     // The file for a resource name ("Assets/GameConfigs" + ".json" →
     // <root>/Assets/GameConfigs.json).
     static std::filesystem::path PathOf(std::string_view name);
@@ -30,6 +34,9 @@ public:
     // Name without extension; the file is name + ".json".
     static const nlohmann::json* LoadJson(std::string_view name);
     static const Template* LoadTemplate(std::string_view name);
+    // The JSON of an asset's text, or null with one error naming `where`.
+    static std::unique_ptr<nlohmann::json> ParseJson(std::string_view text,
+                                                     const std::string& where);
 
     // A typed cache for other modules' resources (textures, sounds): `load` runs once per name and
     // may return null.
@@ -45,7 +52,13 @@ public:
         return static_cast<const T*>(it->second.get());
     }
 
-    // Forgets everything loaded (tests that change the root).
+    // The files asked for and not found since the start (the latest 50, oldest first), as paths
+    // under the root ("views/BossOffer.json"), each once: what a scenario run checks its lines by.
+    static std::vector<std::string> Missing();
+    // How many have gone missing since the start.
+    static size_t MissingCount();
+
+    // Forgets everything loaded, and what was missing (tests that change the root).
     static void Clear();
 
 private:

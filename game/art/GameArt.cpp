@@ -12,10 +12,15 @@
 //   "Pin/<Color>", "PinDefault/<Color>"   pin body colours (the default pin's are glossier)
 //   "PinTrim", "PinGold", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline",
 //   "PinHighlight", "TutorialHand" (the tutorial's hand, unlit, for a "Quad")
+//   "Effect/Spark"             untangle sparks, blended over what is behind them
 //   "Background/<Name>"        a backdrop as a material (its base map is the texture below)
 // Textures:
 //   "Background/<Name>"        Dusk, Mint, Sunset, Night, Ocean, Blossom
 //   "Tutorial/Hand"            the tutorial's pointing hand
+// Bursts (ParticleEmitter's "burst"):
+//   "Confetti"                 the won level's confetti
+//   "Untangle", "Untangle/<Color>"   the sparks where a freed rope's pins meet (gold, or the
+//   colour)
 // Colours are named as in the palette (RopePalette.h); a colour may also be given by its number,
 // "Rope/Plain/7", which is the same material as "Rope/Plain/Red".
 
@@ -25,9 +30,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
 #include "game/art/PinModels.h"
+#include "game/art/Bursts.h"
 #include "game/art/Pieces.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
@@ -196,6 +203,8 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
     if (name == "SlotOutline")
         return Glow("SlotOutline", {0.55f, 1.0f, 0.65f, 0.9f},
                     ArtLibrary::GetTexture("Sprite/Ring"));
+    if (name == "Effect/Spark")  // drawn over, not added to: sparks that show on the light board
+        return Glow("Effect/Spark", glm::vec4(1.0f), ArtLibrary::GetTexture("Sprite/Spark"));
     if (name == "PinHighlight")
         return Glow("PinHighlight", {1.0f, 1.0f, 1.0f, 0.5f}, ArtLibrary::GetTexture("Sprite/Glow"),
                     BlendMode::Additive);
@@ -215,7 +224,24 @@ std::shared_ptr<const engine::Texture> MakeTexture(std::string_view name) {
     return nullptr;
 }
 
-const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture});
+// The untangle burst's sparks when no rope colour is given: warm gold.
+constexpr glm::vec3 kUntangleGold{1.0f, 0.82f, 0.35f};
+
+std::shared_ptr<const engine::ParticleBurst> MakeBurst(std::string_view name) {
+    if (name == "Confetti")
+        return std::make_shared<engine::ParticleBurst>(ConfettiBurst());
+    auto [head, rest] = SplitFirst(name);
+    if (head != "Untangle")
+        return nullptr;
+    if (rest.empty())
+        return std::make_shared<engine::ParticleBurst>(UntangleBurst(kUntangleGold));
+    const int color = RopeColorIndex(rest);
+    return color >= 0
+               ? std::make_shared<engine::ParticleBurst>(UntangleBurst(RopeColorAt(color).color))
+               : nullptr;
+}
+
+const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture, MakeBurst});
 
 }  // namespace
 }  // namespace art

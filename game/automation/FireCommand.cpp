@@ -8,6 +8,7 @@
 #include "casual/ui/mainmenu/GameMenuEvents.h"
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
+#include "engine/core/Resources.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
@@ -16,6 +17,7 @@
 #include "game/features/rope/RopeEvents.h"
 #include "kit/connectivity/ConnectivityEvents.h"
 #include "kit/currency/CurrencyEvents.h"
+#include "kit/uiview/UIViewController.h"
 #include "kit/uiview/ViewEvents.h"
 #include "monetization/ads/AdsEvents.h"
 
@@ -29,9 +31,23 @@ using VeskKit::UIView::Views;
 template <class T>
 std::optional<T> ParseArgument(const std::string& text);
 
+// Counts carried by events (moves, levels, pages) are small; a payload near the int's limit
+// would overflow the handler's sums (moves left + 4, level index + 1) instead of testing it.
+constexpr int kLargestIntPayload = 1'000'000;
+
+template <class T>
+std::string Expected() {
+    return "expected one argument of the event's type";
+}
+template <>
+std::string Expected<int>() {
+    return "expected a whole number from " + std::to_string(-kLargestIntPayload) + " to " +
+           std::to_string(kLargestIntPayload);
+}
+
 template <>
 std::optional<int> ParseArgument(const std::string& text) {
-    return engine::ParseArgument<int>(text);
+    return engine::ParseArgumentInRange<int>(text, -kLargestIntPayload, kLargestIntPayload);
 }
 template <>
 std::optional<float> ParseArgument(const std::string& text) {
@@ -92,10 +108,19 @@ Fire Notify(const Observable<T>& event) {
     return [&event](const std::vector<std::string>& args) -> std::optional<std::string> {
         const auto value = args.size() == 1 ? ParseArgument<T>(args[0]) : std::nullopt;
         if (!value)
-            return "expected one argument of the event's type";
+            return Expected<T>();
         event.Fire(*value);
         return std::nullopt;
     };
+}
+
+// A view shown with no template behind it shows nothing: the script is told which file is missing.
+std::optional<std::string> MissingViewTemplate(const std::string& view) {
+    const std::string name = std::string(VeskKit::UIView::kViewFolder) + view;
+    if (engine::Resources::LoadTemplate(name))
+        return std::nullopt;
+    return "the view " + view + " has no template: missing resource " +
+           engine::Resources::PathOf(name + ".json").string();
 }
 
 const std::map<std::string, Fire, std::less<>>& Catalogue() {
@@ -154,7 +179,9 @@ const engine::ScenarioCommandRegistration fire(
          auto it = events.find(args[0]);
          if (it == events.end())
              return "no notification named '" + args[0] + "'";
-         return it->second(std::vector<std::string>(args.begin() + 1, args.end()));
+         if (auto failure = it->second(std::vector<std::string>(args.begin() + 1, args.end())))
+             return failure;
+         return args[0] == "OnShowView" ? MissingViewTemplate(args[1]) : std::nullopt;
      }});
 
 }  // namespace
