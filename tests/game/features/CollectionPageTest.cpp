@@ -21,11 +21,9 @@ TEST_F(CollectionPageTest, AsAHostsPageTheScreenHasNoCloseButtonAndItsPreviewCom
     ASSERT_NE(view, nullptr);
     view->Show({});
     RunFrames(2);
-    engine::GameObject* close = page->transform().Find("Header/btnClose")
-                                    ? &page->transform().Find("Header/btnClose")->gameObject()
-                                    : nullptr;
-    ASSERT_NE(close, nullptr);
-    EXPECT_FALSE(close->activeSelf()) << "a page is left by its host, not closed";
+    engine::Transform* header = page->transform().Find("Header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->gameObject().activeSelf()) << "a page is left by its host, not closed";
     auto* preview = engine::FindObjectOfType<PreviewUpdater>();
     ASSERT_NE(preview, nullptr) << "the preview board shows with the page";
     EXPECT_EQ(preview->lastRopeIndex, 0);
