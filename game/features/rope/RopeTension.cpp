@@ -1,6 +1,8 @@
 #include "game/features/rope/RopeTension.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
@@ -16,21 +18,30 @@ void RopeTension::Awake() {
         rope = GetComponent<engine::RopeActor>();
     if (auto* renderer = GetComponent<engine::MeshRenderer>())
         localMaterial = renderer->material();
-    if (localMaterial)
+    if (localMaterial) {
         normalColor = localMaterial->color;
+        normalEmission = localMaterial->emissionColor;
+    }
 }
 
 void RopeTension::Update() {
     engine::RopeActor* actor = rope.Get();
     if (!actor || actor->restLength() <= 0.0f) {
-        if (localMaterial)
+        if (localMaterial) {
             localMaterial->color = normalColor;
+            localMaterial->emissionColor = normalEmission;
+        }
         return;
     }
     tension_ = actor->CalculateLength() / actor->restLength() - 1.0f;
     const float t = std::clamp((tension_ - minTension) / (maxTension - minTension), 0.0f, 1.0f);
-    if (localMaterial)
+    flashClock_ = t > 0.0f ? flashClock_ + engine::Time::deltaTime() : 0.0f;
+    if (localMaterial) {
         localMaterial->color = normalColor + (tensionColor - normalColor) * t;
+        const float flash =
+            0.5f + 0.5f * std::cos(2.0f * glm::pi<float>() * art::kStretchFlashHz * flashClock_);
+        localMaterial->emissionColor = normalEmission + art::kStretchFlash * (t * flash);
+    }
     tenstionTimer += engine::Time::deltaTime();
     if (tension_ >= maxTension && tenstionTimer >= timerToTensionReset) {
         tenstionTimer = 0.0f;
