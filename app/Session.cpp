@@ -29,9 +29,9 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
-        OpenMenuScene(engine);
+        OpenStartScene(options, engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {
@@ -74,6 +74,10 @@ std::filesystem::path FindAssets() {
 int RunSession(const Options& options) {
     engine::Resources::SetRoot(
         options.assetsDir.empty() ? FindAssets() : std::filesystem::path(options.assetsDir));
+    if (std::string error; !engine::Resources::CheckRoot(error)) {
+        engine::Log::Error(error + " (pass --assets DIR)");
+        return 1;
+    }
     if (!std::filesystem::exists(engine::Resources::PathOf(MenuSceneFile().string()))) {
         std::fprintf(stderr,
                      "knotfall: no game assets in %s (missing resource %s); give the assets "

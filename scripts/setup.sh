@@ -11,6 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri mesa-utils
   fonts-comfortaa fonts-font-awesome fonts-noto-color-emoji
   valgrind
+  clang libclang-rt-14-dev
 )
 
 missing=()

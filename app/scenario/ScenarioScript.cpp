@@ -51,5 +51,11 @@ std::optional<ScenarioScript> ParseScenario(std::istream& in, std::string name,
         if (!words.empty())
             script.lines.push_back({number, text, std::move(words)});
     }
+    // A read that failed part-way (a directory given as the script, an I/O error) must not run
+    // as the lines read before it.
+    if (in.bad()) {
+        error = "cannot read scenario script " + script.name;
+        return std::nullopt;
+    }
     return script;
 }

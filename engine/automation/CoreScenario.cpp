@@ -2,6 +2,8 @@
 // expectations, and the frame, time and scene keys of the state.
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/ScenarioArguments.h"
@@ -32,13 +34,23 @@ bool Matches(const json& actual, const json& expected) {
     return actual == expected;
 }
 
+// The longest wait a script may ask for (about 115 days): its frames at 60 a second stay far
+// inside the frame counter's range.
+constexpr double kMaxWaitSeconds = 1e7;
+
 const ScenarioCommandRegistration frames(
     {"frames", "frames N",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         const auto n = args.size() == 1 ? ParseArgument<double>(args[0]) : std::nullopt;
-         if (!n || *n < 0 || *n != std::floor(*n))
-             return "expected a whole number of frames";
+         // The frame counter is an int: a run never takes it past its largest value.
+         const double left =
+             double(std::numeric_limits<int>::max() - Engine::Current().time().frameCount);
+         const auto n =
+             args.size() == 1 ? ParseArgumentInRange<double>(args[0], 0.0, left) : std::nullopt;
+         if (!n || *n != std::floor(*n)) {
+             return "expected a whole number of frames from 0 to " +
+                    std::to_string(static_cast<int64_t>(left));
+         }
          context.RunFrames(static_cast<int>(*n));
          return std::nullopt;
      }});
@@ -47,9 +59,12 @@ const ScenarioCommandRegistration wait(
     {"wait", "wait SECONDS",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         const auto s = args.size() == 1 ? ParseArgument<double>(args[0]) : std::nullopt;
-         if (!s || *s < 0)
-             return "expected a number of seconds, 0 or more";
+         const auto s = args.size() == 1
+                            ? ParseArgumentInRange<double>(args[0], 0.0, kMaxWaitSeconds)
+                            : std::nullopt;
+         if (!s)
+             return "expected a number of seconds from 0 to " +
+                    std::to_string(static_cast<int64_t>(kMaxWaitSeconds));
          context.RunSeconds(*s);
          return std::nullopt;
      }});

@@ -25,4 +25,14 @@ std::optional<T> ParseArgument(std::string_view text) {
     return value;
 }
 
+// As ParseArgument, and within [min, max]: a command refuses a count its runner or the game
+// would overflow, naming the range, rather than running something else.
+template <class T>
+std::optional<T> ParseArgumentInRange(std::string_view text, T min, T max) {
+    const std::optional<T> value = ParseArgument<T>(text);
+    if (!value || *value < min || *value > max)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace engine

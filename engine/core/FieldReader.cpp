@@ -1,6 +1,10 @@
 #include "engine/core/FieldReader.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,16 +20,53 @@ using json = nlohmann::json;
 
 namespace {
 
+// A JSON number as a float, when it is one a float can hold (a double past the float range
+// would not convert to anything defined).
+std::optional<float> AsFloat(const json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= double(FieldReader::kLargestFloat)))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+// A JSON whole number as an int, when it is in the int range.
+std::optional<int> AsInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > uint64_t(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const int64_t number = value.get<int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+const char* const kWholeNumber = "a whole number from -2147483648 to 2147483647";
+const char* const kFloatNumber = "a number from -3.4e38 to 3.4e38";
+
 template <size_t N>
 bool ReadFloats(const json& value, float (&out)[N]) {
     if (!value.is_array() || value.size() != N)
         return false;
     for (size_t i = 0; i < N; ++i) {
-        if (!value[i].is_number())
+        const std::optional<float> number = AsFloat(value[i]);
+        if (!number)
             return false;
-        out[i] = value[i].get<float>();
+        out[i] = *number;
     }
     return true;
+}
+
+std::string NumberText(float value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
 }
 
 }  // namespace
@@ -53,32 +94,49 @@ int FieldReader::Int(std::string_view key, int fallback) const {
     const json* v = Find(key);
     if (!v)
         return fallback;
-    if (v->is_number_integer())
-        return v->get<int>();
     if (v->is_boolean())
         return v->get<bool>() ? 1 : 0;
-    Error(key, "a whole number");
+    if (const std::optional<int> number = AsInt(*v))
+        return *number;
+    Error(key, v->is_number_integer() ? kWholeNumber : "a whole number");
     return fallback;
 }
 
 float FieldReader::Float(std::string_view key, float fallback) const {
-    return static_cast<float>(Double(key, fallback));
-}
-
-float FieldReader::NonNegativeFloat(std::string_view key, float fallback) const {
-    const float value = Float(key, fallback);
-    if (value >= 0.0f)
-        return value;
-    Error(key, "a value of 0 or more");
+    const json* v = Find(key);
+    if (!v)
+        return fallback;
+    if (const std::optional<float> number = AsFloat(*v))
+        return *number;
+    Error(key, v->is_number() ? kFloatNumber : "a number");
     return fallback;
 }
 
-float FieldReader::PositiveFloat(std::string_view key, float fallback) const {
-    const float value = Float(key, fallback);
-    if (value > 0.0f)
-        return value;
-    Error(key, "a value above 0");
+float FieldReader::Bounded(std::string_view key, double value, float fallback, float min, float max,
+                           std::string_view expected) const {
+    if (value >= min && value <= max)
+        return static_cast<float>(value);
+    // Past the float range, the type's own limit is the one to name.
+    Error(key, max == kLargestFloat && std::abs(value) > double(kLargestFloat) ? kFloatNumber
+                                                                               : expected);
     return fallback;
+}
+
+float FieldReader::FloatInRange(std::string_view key, float fallback, float min, float max) const {
+    return Bounded(key, Double(key, fallback), fallback, min, max,
+                   "a number from " + NumberText(min) + " to " + NumberText(max));
+}
+
+float FieldReader::NonNegativeFloat(std::string_view key, float fallback, float max) const {
+    return Bounded(
+        key, Double(key, fallback), fallback, 0.0f, max,
+        max == kLargestFloat ? "a value of 0 or more" : "a value from 0 to " + NumberText(max));
+}
+
+float FieldReader::PositiveFloat(std::string_view key, float fallback, float max) const {
+    return Bounded(
+        key, Double(key, fallback), fallback, std::numeric_limits<float>::denorm_min(), max,
+        max == kLargestFloat ? "a value above 0" : "a value above 0, up to " + NumberText(max));
 }
 
 int FieldReader::IntInRange(std::string_view key, int fallback, int min, int max) const {
@@ -143,6 +201,18 @@ glm::vec3 FieldReader::Vec3(std::string_view key, glm::vec3 fallback) const {
     return fallback;
 }
 
+glm::vec3 FieldReader::Vec3InRange(std::string_view key, glm::vec3 fallback, float min,
+                                   float max) const {
+    const glm::vec3 value = Vec3(key, fallback);
+    for (int i = 0; i < 3; ++i) {
+        if (!(value[i] >= min && value[i] <= max)) {
+            Error(key, "[x, y, z], each from " + NumberText(min) + " to " + NumberText(max));
+            return fallback;
+        }
+    }
+    return value;
+}
+
 glm::vec4 FieldReader::Color(std::string_view key, glm::vec4 fallback) const {
     const json* v = Find(key);
     if (!v)
@@ -193,10 +263,11 @@ std::vector<float> FieldReader::Floats(std::string_view key) const {
     std::vector<float> values;
     for (size_t i = 0; i < Count(key); ++i) {
         const json& item = (*Find(key))[i];
-        if (item.is_number()) {
-            values.push_back(item.get<float>());
+        if (const std::optional<float> number = AsFloat(item)) {
+            values.push_back(*number);
         } else {
-            Error(std::string(key) + "/" + std::to_string(i), "a number");
+            Error(std::string(key) + "/" + std::to_string(i),
+                  item.is_number() ? kFloatNumber : "a number");
         }
     }
     return values;
@@ -206,10 +277,11 @@ std::vector<int> FieldReader::Ints(std::string_view key) const {
     std::vector<int> values;
     for (size_t i = 0; i < Count(key); ++i) {
         const json& item = (*Find(key))[i];
-        if (item.is_number_integer()) {
-            values.push_back(item.get<int>());
+        if (const std::optional<int> number = AsInt(item)) {
+            values.push_back(*number);
         } else {
-            Error(std::string(key) + "/" + std::to_string(i), "a whole number");
+            Error(std::string(key) + "/" + std::to_string(i),
+                  item.is_number_integer() ? kWholeNumber : "a whole number");
         }
     }
     return values;

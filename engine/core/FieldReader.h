@@ -32,10 +32,20 @@ public:
     float Float(std::string_view key, float fallback = 0.0f) const;
     double Double(std::string_view key, double fallback = 0.0) const;
     // Numbers that must lie in a range: a value outside it is reported ("a value of 0 or more")
-    // and the fallback read instead.
-    float NonNegativeFloat(std::string_view key, float fallback) const;
-    float PositiveFloat(std::string_view key, float fallback) const;
+    // and the fallback read instead. Every number read is finite and fits its type (an int, a
+    // float) or is reported the same way.
+    float FloatInRange(std::string_view key, float fallback, float min, float max) const;
+    float NonNegativeFloat(std::string_view key, float fallback, float max = kLargestFloat) const;
+    float PositiveFloat(std::string_view key, float fallback, float max = kLargestFloat) const;
     int IntInRange(std::string_view key, int fallback, int min, int max) const;
+    // [x, y, z] with every coordinate in [min, max] (sizes: 0 to kMaxLength).
+    glm::vec3 Vec3InRange(std::string_view key, glm::vec3 fallback, float min, float max) const;
+
+    // The largest length, radius, size, position or scale a template may give anything: the
+    // board is a few units across, and arithmetic on lengths up to this stays far from
+    // overflowing a float.
+    static constexpr float kMaxLength = 1000.0f;
+    static constexpr float kLargestFloat = 3.40282347e+38f;
     bool Bool(std::string_view key, bool fallback = false) const;
     std::string String(std::string_view key, std::string_view fallback = {}) const;
     glm::vec2 Vec2(std::string_view key, glm::vec2 fallback = {}) const;
@@ -82,6 +92,10 @@ public:
 
 private:
     using Resolve = std::function<void(GameObject&)>;
+    // `value` when it is in [min, max]; otherwise reports `key` as not `expected` and gives
+    // `fallback`.
+    float Bounded(std::string_view key, double value, float fallback, float min, float max,
+                  std::string_view expected) const;
     void LinkComponent(std::string_view key, Resolve resolve) const;
     void LinkElement(std::string_view key, size_t index, Resolve resolve) const;
     const nlohmann::json* Find(std::string_view key) const;

@@ -151,6 +151,9 @@ private:
     // exist.
     bool constructing_ = false;
     Scene* scene_ = nullptr;  // set on root objects only
+    // The template this object is the root of, if any: a template is never built again inside a
+    // copy of itself, which would go on without end.
+    std::string template_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
 };

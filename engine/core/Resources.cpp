@@ -59,6 +59,26 @@ const std::filesystem::path& Resources::Root() {
     return state().root;
 }
 
+bool Resources::CheckRoot(std::string& error) {
+    const std::filesystem::path& root = state().root;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        error = "assets folder " + root.string() +
+                (std::filesystem::exists(root, ec) ? " is not a folder" : " does not exist");
+        return false;
+    }
+    std::filesystem::directory_iterator entries(root, ec);
+    if (ec) {
+        error = "assets folder " + root.string() + " cannot be read: " + ec.message();
+        return false;
+    }
+    if (entries == std::filesystem::directory_iterator()) {
+        error = "assets folder " + root.string() + " is empty";
+        return false;
+    }
+    return true;
+}
+
 std::filesystem::path Resources::PathOf(std::string_view name) {
     return state().root / name;
 }
@@ -80,13 +100,19 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
             ReportMissing(std::string(n) + ".json");
             return nullptr;
         }
-        try {
-            return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-        } catch (const nlohmann::json::parse_error& e) {
-            Log::Error(path.string() + ": not valid JSON: " + e.what());
-            return nullptr;
-        }
+        return ParseJson(*text, path.string());
     });
+}
+
+std::unique_ptr<nlohmann::json> Resources::ParseJson(std::string_view text,
+                                                     const std::string& where) {
+    try {
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e309") is an out_of_range.
+        Log::Error(where + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
 }
 
 const Template* Resources::LoadTemplate(std::string_view name) {

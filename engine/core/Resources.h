@@ -23,6 +23,9 @@ public:
     // Where assets live; set once at start-up (the --assets option).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // False, with `error` naming the folder and the reason, when the root is missing, not a
+    // folder or empty: nothing could load, and a game without assets is not worth starting.
+    static bool CheckRoot(std::string& error);
     // The file for a resource name ("Assets/GameConfigs" + ".json" →
     // <root>/Assets/GameConfigs.json).
     static std::filesystem::path PathOf(std::string_view name);
@@ -31,6 +34,9 @@ public:
     // Name without extension; the file is name + ".json".
     static const nlohmann::json* LoadJson(std::string_view name);
     static const Template* LoadTemplate(std::string_view name);
+    // The JSON of an asset's text, or null with one error naming `where`.
+    static std::unique_ptr<nlohmann::json> ParseJson(std::string_view text,
+                                                     const std::string& where);
 
     // A typed cache for other modules' resources (textures, sounds): `load` runs once per name and
     // may return null.

@@ -1,6 +1,8 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -37,18 +39,19 @@ void LinkTable::ResolveAll() {
 // Builds template trees with every lifecycle call held back until the tree and its links exist.
 class TemplateInstantiator {
 public:
-    // Builds `source` under `parent`; returns its root, still under construction, or null when
-    // nesting is too deep (a template that includes itself).
-    static GameObject* Build(const Template& source, Transform* parent, int depth) {
-        if (depth > kMaxNesting) {
-            Log::Error(source.name() + ": templates nested more than " +
-                       std::to_string(kMaxNesting) + " deep (does it include itself?)");
-            return nullptr;
-        }
+    // The templates being built, outermost first: a template met again inside itself would be
+    // built over and over (each copy holding the next), so it is refused where it is named.
+    using Chain = std::vector<std::string>;
+
+    // Builds `source` under `parent`; returns its root, still under construction.
+    static GameObject* Build(const Template& source, Transform* parent, Chain& chain) {
+        chain.push_back(source.name());
         LinkTable links(source.name());
-        GameObject* root = BuildNode(source.root(), parent, links, source.name(), "", depth);
+        GameObject* root = BuildNode(source.root(), parent, links, source.name(), "", chain);
+        chain.pop_back();
         if (!root)
             return nullptr;
+        root->template_ = source.name();
         links.SetRoot(*root);
         links.ResolveAll();
         return root;
@@ -64,10 +67,36 @@ public:
     }
 
 private:
-    static constexpr int kMaxNesting = 16;
+    // Deeper than any authored piece goes (a level holds ropes, a rope its pins).
+    static constexpr size_t kMaxNesting = 16;
 
+public:
+    // Why template `inner` may not be built under `parent` inside the templates of `chain`, or
+    // empty when it may. Besides the templates being built, the objects above `parent` count: a
+    // level that holds the play scene would otherwise build a play scene whose controller loads
+    // the level again, and so on.
+    static std::string RefusedNesting(const Chain& chain, const Transform* parent,
+                                      const std::string& inner) {
+        auto again = std::find(chain.begin(), chain.end(), inner);
+        if (again != chain.end()) {
+            std::string loop;
+            for (auto it = again; it != chain.end(); ++it) loop += "'" + *it + "' includes ";
+            return "template " + loop + "'" + inner + "' again";
+        }
+        for (const Transform* above = parent; above; above = above->Parent()) {
+            if (above->gameObject().template_ == inner) {
+                return "template '" + inner + "' would be built inside a copy of itself ('" +
+                       above->gameObject().name() + "')";
+            }
+        }
+        if (chain.size() >= kMaxNesting)
+            return "templates nested more than " + std::to_string(kMaxNesting) + " deep";
+        return {};
+    }
+
+private:
     static GameObject* BuildNode(const json& node, Transform* parent, LinkTable& links,
-                                 const std::string& source, const std::string& path, int depth) {
+                                 const std::string& source, const std::string& path, Chain& chain) {
         if (!node.is_object()) {
             Log::Error(source + ": " + (path.empty() ? "/" : path) + ": expected an object");
             return nullptr;
@@ -76,12 +105,17 @@ private:
         GameObject* go = nullptr;
         if (fields.Has("template")) {
             const std::string inner = fields.String("template");
+            if (const std::string refused = RefusedNesting(chain, parent, inner);
+                !refused.empty()) {
+                Log::Error(source + ": " + path + "/template: " + refused + "; not built");
+                return nullptr;
+            }
             const Template* nested = Resources::LoadTemplate(inner);
             if (!nested) {
                 Log::Error(source + ": " + path + "/template: cannot use template '" + inner + "'");
                 return nullptr;
             }
-            go = Build(*nested, parent, depth + 1);
+            go = Build(*nested, parent, chain);
             if (!go)
                 return nullptr;
             ApplyOverrides(*go, node, links, source, path);
@@ -99,7 +133,7 @@ private:
             } else {
                 for (size_t i = 0; i < children.size(); ++i) {
                     BuildNode(children[i], &go->transform(), links, source,
-                              path + "/children/" + std::to_string(i), depth);
+                              path + "/children/" + std::to_string(i), chain);
                 }
             }
         }
@@ -118,10 +152,13 @@ private:
         if (fields.Has("transform")) {
             const FieldReader t = fields.Child("transform");
             Transform& transform = go.transform();
-            transform.SetLocalPosition(t.Vec3("position", transform.LocalPosition()));
+            // Bounded like every authored length: a pin at 1e9 gives a rope a billion units long.
+            constexpr float reach = FieldReader::kMaxLength;
+            transform.SetLocalPosition(
+                t.Vec3InRange("position", transform.LocalPosition(), -reach, reach));
             if (t.Has("rotation"))
                 transform.SetLocalEulerAngles(t.Vec3("rotation"));
-            transform.SetLocalScale(t.Vec3("scale", transform.LocalScale()));
+            transform.SetLocalScale(t.Vec3InRange("scale", transform.LocalScale(), -reach, reach));
         }
     }
 
@@ -190,7 +227,14 @@ private:
 };
 
 GameObject& Instantiate(const Template& source, Transform* parent) {
-    GameObject* root = TemplateInstantiator::Build(source, parent, 0);
+    TemplateInstantiator::Chain chain;
+    const std::string refused = TemplateInstantiator::RefusedNesting(chain, parent, source.name());
+    GameObject* root = nullptr;
+    if (refused.empty()) {
+        root = TemplateInstantiator::Build(source, parent, chain);
+    } else {
+        Log::Error(source.name() + ": " + refused + "; not built");
+    }
     if (!root) {
         // The template's root itself was unusable: give the caller an empty object rather than
         // nothing, so game code can carry on as it does for a missing resource.

@@ -64,8 +64,8 @@ void ReadCollider(Collider& collider, const FieldReader& fields) {
 void ReadAxial(AxialCollider& c, const FieldReader& fields) {
     ReadCollider(c, fields);
     c.center = fields.Vec3("center", c.center);
-    c.radius = fields.NonNegativeFloat("radius", c.radius);
-    c.height = fields.NonNegativeFloat("height", c.height);
+    c.radius = fields.NonNegativeFloat("radius", c.radius, FieldReader::kMaxLength);
+    c.height = fields.NonNegativeFloat("height", c.height, FieldReader::kMaxLength);
     c.direction = fields.IntInRange("direction", c.direction, 0, 2);
 }
 
@@ -73,15 +73,15 @@ const ComponentRegistration<SphereCollider> sphere("SphereCollider", [](SphereCo
                                                                         const FieldReader& fields) {
     ReadCollider(c, fields);
     c.center = fields.Vec3("center", c.center);
-    c.radius = fields.NonNegativeFloat("radius", c.radius);
+    c.radius = fields.NonNegativeFloat("radius", c.radius, FieldReader::kMaxLength);
 });
 
-const ComponentRegistration<BoxCollider> box("BoxCollider",
-                                             [](BoxCollider& c, const FieldReader& fields) {
-                                                 ReadCollider(c, fields);
-                                                 c.center = fields.Vec3("center", c.center);
-                                                 c.size = fields.Vec3("size", c.size);
-                                             });
+const ComponentRegistration<BoxCollider> box("BoxCollider", [](BoxCollider& c,
+                                                               const FieldReader& fields) {
+    ReadCollider(c, fields);
+    c.center = fields.Vec3("center", c.center);
+    c.size = fields.Vec3InRange("size", c.size, 0.0f, FieldReader::kMaxLength);
+});
 
 const ComponentRegistration<CapsuleCollider> capsule("CapsuleCollider",
                                                      [](CapsuleCollider& c, const FieldReader& f) {
@@ -94,7 +94,7 @@ const ComponentRegistration<CylinderCollider> cylinder(
 const ComponentRegistration<ConvexCollider> convex("ConvexCollider", [](ConvexCollider& c,
                                                                         const FieldReader& fields) {
     ReadCollider(c, fields);
-    c.radius = fields.NonNegativeFloat("radius", c.radius);
+    c.radius = fields.NonNegativeFloat("radius", c.radius, FieldReader::kMaxLength);
 });
 
 }  // namespace

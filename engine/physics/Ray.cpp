@@ -86,7 +86,10 @@ std::optional<float> RaycastBySegment(const Shape& shape, const Ray& ray, float 
     const auto span = RaycastAabb(bounds.min, bounds.max, ray, maxDistance);
     if (!span)
         return std::nullopt;
-    const auto [enter, exit] = *span;
+    // Named copies rather than a structured binding, which a lambda cannot capture before
+    // clang 16 (the fuzz targets build this file with clang).
+    const float enter = span->first;
+    const float exit = span->second;
     auto touches = [&](float t) {
         return OverlapGjk(
             Capsule{ray.origin + ray.direction * enter, ray.origin + ray.direction * t, 0.0f},

@@ -19,6 +19,14 @@ DateTime DateTime::FromUtc(int year, int month, int day, int hour, int minute, i
     return FromUtcTicks(UnixEpochTicks + seconds * TicksPerSecond);
 }
 
+std::optional<DateTime> DateTime::TryAddSeconds(double seconds) const {
+    // In doubles first: the tick count of a wild number of seconds overflows an int64.
+    const double ticks = double(ticks_) + seconds * double(TicksPerSecond);
+    if (!(ticks >= 0.0 && ticks <= double(MaxTicks)))
+        return std::nullopt;
+    return AddSeconds(seconds);
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
     return FromUtcTicks(ticks_ + static_cast<int64_t>(std::llround(seconds * TicksPerSecond)));
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     constexpr int64_t UtcTicks() const { return ticks_; }
 
     DateTime AddSeconds(double seconds) const;
+    // The moment `seconds` later, when it is one the type holds (years 1 to 9999); nullopt for
+    // one outside, or a number of seconds that is not finite.
+    std::optional<DateTime> TryAddSeconds(double seconds) const;
     // Elapsed seconds from `earlier` to this moment (negative when `earlier` is later).
     double SecondsSince(DateTime earlier) const {
         return static_cast<double>(ticks_ - earlier.ticks_) / TicksPerSecond;

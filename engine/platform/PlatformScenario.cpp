@@ -26,6 +26,8 @@ const ScenarioCommandRegistration clock(
          const auto seconds = args.size() == 1 ? ParseSeconds(args[0]) : std::nullopt;
          if (!seconds)
              return "expected a number of seconds to move the wall clock by, e.g. +3600";
+         if (!WallClock::Now().TryAddSeconds(*seconds))
+             return "that would move the wall clock outside the years 1 to 9999";
          WallClock::Advance(*seconds);
          return std::nullopt;
      }});

@@ -92,7 +92,8 @@ void Camera::OnDisable() {
 
 static const ComponentRegistration<Camera> registration("Camera", [](Camera& camera,
                                                                      const FieldReader& fields) {
-    camera.fieldOfView = fields.Float("fieldOfView", camera.fieldOfView);
+    // A perspective needs an angle strictly between 0 and 180 degrees; the ends give no picture.
+    camera.fieldOfView = fields.FloatInRange("fieldOfView", camera.fieldOfView, 1.0f, 179.0f);
     camera.nearClipPlane = fields.Float("nearClipPlane", camera.nearClipPlane);
     camera.farClipPlane = fields.Float("farClipPlane", camera.farClipPlane);
     camera.orthographic = fields.Bool("orthographic", camera.orthographic);

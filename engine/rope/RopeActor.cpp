@@ -138,11 +138,11 @@ const ComponentRegistration<RopeActor> registration("RopeActor", [](RopeActor& a
     fields.Link("startAttachment", actor.startAttachment);
     fields.Link("endAttachment", actor.endAttachment);
     rope::RopeDef& d = actor.definition;
-    d.radius = fields.PositiveFloat("radius", d.radius);
-    d.restLength = fields.NonNegativeFloat("restLength", d.restLength);
+    d.radius = fields.PositiveFloat("radius", d.radius, FieldReader::kMaxLength);
+    d.restLength = fields.NonNegativeFloat("restLength", d.restLength, FieldReader::kMaxLength);
     actor.slack = fields.NonNegativeFloat("slack", actor.slack);
     actor.lift = fields.NonNegativeFloat("lift", actor.lift);
-    d.spacing = fields.NonNegativeFloat("spacing", d.spacing);
+    d.spacing = fields.NonNegativeFloat("spacing", d.spacing, FieldReader::kMaxLength);
     d.particleMass = fields.PositiveFloat("particleMass", d.particleMass);
     d.stretchCompliance = fields.NonNegativeFloat("stretchCompliance", d.stretchCompliance);
     d.bendCompliance = fields.NonNegativeFloat("bendCompliance", d.bendCompliance);

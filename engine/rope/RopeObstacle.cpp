@@ -90,10 +90,12 @@ const ComponentRegistration<RopeObstacle> registration(
                 fields.Error("shape", "\"Sphere\", \"Capsule\", \"Cylinder\" or \"Box\"");
         }
         obstacle.center = fields.Vec3("center", obstacle.center);
-        obstacle.radius = fields.NonNegativeFloat("radius", obstacle.radius);
-        obstacle.height = fields.NonNegativeFloat("height", obstacle.height);
+        obstacle.radius =
+            fields.NonNegativeFloat("radius", obstacle.radius, FieldReader::kMaxLength);
+        obstacle.height =
+            fields.NonNegativeFloat("height", obstacle.height, FieldReader::kMaxLength);
         obstacle.direction = fields.IntInRange("direction", obstacle.direction, 0, 2);
-        obstacle.size = fields.Vec3("size", obstacle.size);
+        obstacle.size = fields.Vec3InRange("size", obstacle.size, 0.0f, FieldReader::kMaxLength);
         obstacle.ignoreOwnRope = fields.Bool("ignoreOwnRope", obstacle.ignoreOwnRope);
     });
 

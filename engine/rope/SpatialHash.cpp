@@ -8,8 +8,16 @@
 namespace engine::rope {
 namespace {
 
-// std::floor is a library call on the baseline x86-64 target; this is two instructions.
+// Columns beyond this many cells from the origin are folded onto it. A particle that far out
+// (a pin authored at 1e9, a rope flung away) would otherwise overflow the conversion to int; out
+// there every particle shares the edge column, which only costs it neighbours it will not touch.
+constexpr float kMaxCellCoordinate = float(1 << 20);
+
+// std::floor is a library call on the baseline x86-64 target; this is two instructions (and the
+// clamp two more). NaN goes to the lowest column.
 int FloorToInt(float x) {
+    x = x > kMaxCellCoordinate ? kMaxCellCoordinate
+                               : (x >= -kMaxCellCoordinate ? x : -kMaxCellCoordinate);
     const int truncated = int(x);
     return truncated - (x < float(truncated) ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 // column holds hardly more particles than a cube would, and a neighbourhood is 9 columns instead
 // of 27 cubes. A rope hanging straight down still works; its particles just share a column.
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
@@ -48,6 +49,9 @@ public:
     void ForEachNear(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
 
 private:
+    static constexpr int64_t kColumnsPerEntryLimit = 16;
+    static constexpr int64_t kColumnsAlwaysWalked = 4096;
+
     uint32_t Bucket(const glm::ivec2& cell) const {
         // Large primes mixed by xor: the usual spatial hash; good enough for cells on a board.
         const uint32_t h = (uint32_t(cell.x) * 92837111u) ^ (uint32_t(cell.y) * 689287499u);
@@ -69,6 +73,20 @@ template <class Visit>
 void SpatialHash::ForEachNear(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const {
     const glm::ivec2 lo = glm::max(CellOf(min), lowest_);
     const glm::ivec2 hi = glm::min(CellOf(max), highest_);
+    // A box of far more columns than there are entries (a particle far from the board stretches
+    // the occupied box, one moving far in a step stretches its search) is answered from the
+    // entries instead of column by column, which would take as long as the box is large. No
+    // search on a board comes near this, so their order is untouched.
+    const int64_t columns = std::max<int64_t>(0, int64_t(hi.x) - lo.x + 1) *
+                            std::max<int64_t>(0, int64_t(hi.y) - lo.y + 1);
+    if (columns > kColumnsPerEntryLimit * int64_t(entries_.size()) + kColumnsAlwaysWalked) {
+        for (size_t e = 0; e < entries_.size(); ++e) {
+            const glm::ivec2& c = cells_[e];
+            if (c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y)
+                visit(entries_[e]);
+        }
+        return;
+    }
     for (int z = lo.y; z <= hi.y; ++z) {
         for (int x = lo.x; x <= hi.x; ++x) ForEachIn({x, z}, visit);
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/platform/TextEncoding.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 
@@ -207,11 +208,15 @@ void Label::Populate(const UiRect& rect, float pixelsPerUnit, std::vector<LocalQ
 
 namespace {
 
+// Text taller than the whole reference screen is never meant; bounding it keeps glyph pages and
+// layout sums finite.
+constexpr float kMaxFontSize = Canvas::kReferenceResolution.y;
+
 const ComponentRegistration<Label> registration("Label", [](Label& l, const FieldReader& f) {
     l.ReadGraphicFields(f);
     l.text = f.String("text", l.text);
     l.font = f.String("font", l.font);
-    l.fontSize = f.Float("fontSize", l.fontSize);
+    l.fontSize = f.PositiveFloat("fontSize", l.fontSize, kMaxFontSize);
     l.alignment = ReadTextAnchor(f, "alignment", l.alignment);
     l.wrapping = f.Bool("wrapping", l.wrapping);
     l.overflow = ReadEnum<TextOverflow>(f, "overflow",
@@ -220,8 +225,8 @@ const ComponentRegistration<Label> registration("Label", [](Label& l, const Fiel
                                          {"Ellipsis", TextOverflow::Ellipsis}},
                                         l.overflow);
     l.autoSize = f.Bool("autoSize", l.autoSize);
-    l.fontSizeMin = f.Float("fontSizeMin", l.fontSizeMin);
-    l.fontSizeMax = f.Float("fontSizeMax", l.fontSizeMax);
+    l.fontSizeMin = f.PositiveFloat("fontSizeMin", l.fontSizeMin, kMaxFontSize);
+    l.fontSizeMax = f.PositiveFloat("fontSizeMax", l.fontSizeMax, kMaxFontSize);
     l.richText = f.Bool("richText", l.richText);
     l.lineSpacing = f.Float("lineSpacing", l.lineSpacing);
 });

@@ -31,9 +31,23 @@ using VeskKit::UIView::Views;
 template <class T>
 std::optional<T> ParseArgument(const std::string& text);
 
+// Counts carried by events (moves, levels, pages) are small; a payload near the int's limit
+// would overflow the handler's sums (moves left + 4, level index + 1) instead of testing it.
+constexpr int kLargestIntPayload = 1'000'000;
+
+template <class T>
+std::string Expected() {
+    return "expected one argument of the event's type";
+}
+template <>
+std::string Expected<int>() {
+    return "expected a whole number from " + std::to_string(-kLargestIntPayload) + " to " +
+           std::to_string(kLargestIntPayload);
+}
+
 template <>
 std::optional<int> ParseArgument(const std::string& text) {
-    return engine::ParseArgument<int>(text);
+    return engine::ParseArgumentInRange<int>(text, -kLargestIntPayload, kLargestIntPayload);
 }
 template <>
 std::optional<float> ParseArgument(const std::string& text) {
@@ -94,7 +108,7 @@ Fire Notify(const Observable<T>& event) {
     return [&event](const std::vector<std::string>& args) -> std::optional<std::string> {
         const auto value = args.size() == 1 ? ParseArgument<T>(args[0]) : std::nullopt;
         if (!value)
-            return "expected one argument of the event's type";
+            return Expected<T>();
         event.Fire(*value);
         return std::nullopt;
     };

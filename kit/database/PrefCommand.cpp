@@ -56,7 +56,10 @@ const engine::ScenarioCommandRegistration pref(
              const auto seconds = engine::ParseArgument<double>(v);
              if (!seconds)
                  return "expected the time as seconds from now (e.g. -3600)";
-             DatabaseManager::SetTime(k, engine::WallClock::Now().AddSeconds(*seconds));
+             const auto time = engine::WallClock::Now().TryAddSeconds(*seconds);
+             if (!time)
+                 return "that time falls outside the years 1 to 9999";
+             DatabaseManager::SetTime(k, *time);
          } else {
              return "unknown type '" + type +
                     "' (int, bool, float, double, string, time, plain-int, plain-string)";

@@ -27,7 +27,7 @@ public:
     glm::vec4 tensionColor = art::kStretchTint;
     glm::vec3 normalEmission{0.0f};
     engine::Handle<engine::RopeActor> rope;
-    // The rope's own material instance (made by its renderer, destroyed with it).
+    // The rope's own material instance (made by its renderer, replaced when a skin is applied).
     engine::Material* localMaterial = nullptr;
 
     float Tension() const { return tension_; }
@@ -36,6 +36,9 @@ public:
     void Update() override;
 
 private:
+    void TakeMaterial();
+
+    engine::Handle<engine::MeshRenderer> renderer_;
     float tension_ = 0.0f;
     float flashClock_ = 0.0f;  // seconds the warning has shown; each warning starts bright
 };

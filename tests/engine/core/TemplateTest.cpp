@@ -106,6 +106,42 @@ TEST_F(TemplateTest, MalformedTemplatesAreReportedWithFileAndPath) {
     EXPECT_FALSE(log.Contains("missing")) << "a missing resource is reported once";
 }
 
+// A template that includes itself, directly or through another, is refused where it is named:
+// the rest is built once, instead of copies nested inside copies.
+TEST_F(TemplateTest, ATemplateIncludingItselfIsRefusedWhereItIsNamed) {
+    engine::LogCapture log;
+    GameObject* loop = engine::Instantiate("templates/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(
+        log.Contains("templates/LoopBack: /children/1/template: template 'templates/Loop' "
+                     "includes 'templates/LoopBack' includes 'templates/Loop' again; not "
+                     "built"));
+    EXPECT_EQ(log.Entries().size(), 2u);  // once for each of the two places that include it
+    EXPECT_NE(loop->transform().Find("Kept"), nullptr);
+    EXPECT_NE(loop->transform().Find("Inner again/Between"), nullptr);
+    EXPECT_EQ(loop->transform().Find("Inner/Outer again"), nullptr);
+    EXPECT_EQ(loop->transform().ChildCount(), 3u);
+
+    // Also when game code instantiates it under a copy of itself, as a level holding the play
+    // scene would have the scene's controller load the level again.
+    log.Clear();
+    GameObject& inside =
+        engine::Instantiate(*engine::Resources::LoadTemplate("templates/Loop"),
+                            &loop->transform().Find("Kept")->gameObject().transform());
+    EXPECT_TRUE(
+        log.Contains("templates/Loop: template 'templates/Loop' would be built inside a "
+                     "copy of itself ('Loop'); not built"));
+    EXPECT_EQ(inside.transform().ChildCount(), 0u);
+}
+
+// A number JSON can write but a double cannot hold is an error naming the file, not an abort.
+TEST_F(TemplateTest, ANumberTooLargeForADoubleIsAnErrorNamingTheFile) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Instantiate("templates/HugeNumber"), nullptr);
+    EXPECT_TRUE(log.Contains("HugeNumber.json: not valid JSON"));
+    EXPECT_TRUE(log.Contains("1e309"));
+}
+
 TEST_F(TemplateTest, AComponentAuthoredSwitchedOffWakesButIsNotEnabledUntilAsked) {
     const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
         "name": "Button",

@@ -107,7 +107,7 @@ TEST_F(ColliderTest, TemplateReadsFieldsAndReportsBadValues) {
     EXPECT_FLOAT_EQ(cylinder->radius, 0.5f);
     EXPECT_TRUE(
         log.Contains("pieces/Pin: /components/3/direction: expected a whole number from 0 to 2"));
-    EXPECT_TRUE(log.Contains("pieces/Pin: /components/3/radius: expected a value of 0 or more"));
+    EXPECT_TRUE(log.Contains("pieces/Pin: /components/3/radius: expected a value from 0 to 1000"));
     EXPECT_FLOAT_EQ(pin.GetComponent<engine::ConvexCollider>()->radius, 0.07f);
     EXPECT_EQ(engine::Physics::Instance().Colliders().size(), 5u);
 }
