@@ -1,5 +1,7 @@
 #include "app/Bootstrap.h"
 
+#include "app/Options.h"
+
 #include "engine/core/Engine.h"
 #include "engine/input/FingerSelection.h"
 #include "engine/input/RawInput.h"
@@ -8,13 +10,22 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/GameScenes.h"
 #include "monetization/startup/MonetizationServices.h"
+#include "monetization/startup/StartupScenes.h"
 
-void InstallGameServices(engine::Engine& engine) {
+void InstallGameServices(engine::Engine& engine, bool unattended) {
     engine.System<engine::RawInput>();
     engine.System<engine::TouchInput>();
     engine.System<engine::FingerSelection>();
     engine.System<engine::TweenManager>();
     engine.System<engine::PreferencesAutosave>();
-    InstallMonetizationServices(engine);
+    InstallMonetizationServices(engine, unattended);
     RegisterGameScenes(engine.scenes());
+    RegisterStartupScenes(engine.scenes());
+}
+
+void OpenStartScene(const Options& options, engine::Engine& engine) {
+    if (options.StartsOnSplash())
+        OpenSplashScene(engine);
+    else
+        OpenMenuScene(engine);
 }

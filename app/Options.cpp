@@ -28,6 +28,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                    "Open this level instead of the menu: a mode (Normal, Boss, Challenge) and a "
                    "0-based level index, e.g. --level Normal 9")
         ->expected(2);
+    std::string start;
+    cli.add_option("--start", start,
+                   "Where the run starts: splash (the splash and loading stages, the default "
+                   "without --level or --script) or menu (the menu scene at once)")
+        ->check(CLI::IsMember({"splash", "menu"}));
     AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
@@ -36,6 +41,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         // out of range); callers rely on one: 0 after --help, 2 for any bad option.
         return cli.exit(e) == 0 ? 0 : 2;
     }
+    if (!start.empty())
+        options.splash = start == "splash";
     if (!level.empty()) {
         const auto mode = GameModeFromName(level[0]);
         const auto index = engine::ParseArgument<int>(level[1]);

@@ -17,6 +17,10 @@ struct Options {
     bool freshData = false;     // start without saved state
     // Open this level (mode, 0-based index) instead of the menu: designers and screenshots.
     std::optional<std::pair<GameMode, int>> level;
+    // Start on the splash and the loading stage (true) or straight on the menu scene: by default
+    // a plain run starts on the splash, and --level and scripts take the fast path.
+    std::optional<bool> splash;
+    bool StartsOnSplash() const { return splash.value_or(!level && script.empty()); }
     WindowOptions window;  // the windowed game's own options
 };
 

@@ -29,9 +29,9 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
-        OpenMenuScene(engine);
+        OpenStartScene(options, engine);
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {
@@ -48,14 +48,42 @@ int RunHeadless(const Options& options) {
     return exitCode;
 }
 
+// The file every run starts from: an assets folder without it is not the game's.
+std::filesystem::path MenuSceneFile() {
+    return std::filesystem::path("scenes") / (std::string(kMenuScene) + ".json");
+}
+
+// Without --assets: the assets beside the program or above it (an installed game, or a build
+// folder inside the repository: build/release/knotfall), so that it runs from any folder; else
+// ./assets.
+std::filesystem::path FindAssets() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const char* up : {"assets", "../assets", "../../assets"}) {
+            const std::filesystem::path candidate = program.parent_path() / up;
+            if (std::filesystem::exists(candidate / MenuSceneFile(), error))
+                return candidate.lexically_normal();
+        }
+    }
+    return "assets";
+}
+
 }  // namespace
 
 int RunSession(const Options& options) {
-    engine::Resources::SetRoot(options.assetsDir.empty()
-                                   ? std::filesystem::path("assets")
-                                   : std::filesystem::path(options.assetsDir));
+    engine::Resources::SetRoot(
+        options.assetsDir.empty() ? FindAssets() : std::filesystem::path(options.assetsDir));
     if (std::string error; !engine::Resources::CheckRoot(error)) {
         engine::Log::Error(error + " (pass --assets DIR)");
+        return 1;
+    }
+    if (!std::filesystem::exists(engine::Resources::PathOf(MenuSceneFile().string()))) {
+        std::fprintf(stderr,
+                     "knotfall: no game assets in %s (missing resource %s); give the assets "
+                     "folder with --assets DIR\n",
+                     engine::Resources::Root().string().c_str(),
+                     engine::Resources::PathOf(MenuSceneFile().string()).string().c_str());
         return 1;
     }
     engine::PlatformOptions platformOptions;

@@ -29,7 +29,7 @@ struct Game {
     explicit Game(GameMode mode, int level) {
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine::Preferences::SetCurrent(&prefs);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         OpenMenuScene(engine);
         PlayLevel(mode, level, engine.scenes());

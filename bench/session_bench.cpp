@@ -103,7 +103,7 @@ int PlaySession(const ScenarioScript& script, int session) {
         engine::WallClock::FollowClock(
             clock, engine::DateTime::FromSystemTime(std::chrono::system_clock::now()));
         engine::Engine engine(clock);
-        InstallGameServices(engine);
+        InstallGameServices(engine, true);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         const auto start = std::chrono::steady_clock::now();
         OpenMenuScene(engine);

@@ -6,5 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release --parallel "$(nproc)" --target knotfall
+cmake --build build/release --parallel "${KNOTFALL_JOBS:-$(nproc)}" --target knotfall
 exec build/release/knotfall --assets "$root/assets" "$@"

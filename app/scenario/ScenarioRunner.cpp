@@ -1,23 +1,33 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 
 namespace {
+
+constexpr std::string_view kSceneFolder = "scenes/";
 
 class HeadlessContext final : public engine::ScenarioContext {
 public:
     HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds,
                     ScenarioPace pace)
-        : engine_(engine), clock_(clock), frameSeconds_(frameSeconds), pace_(pace),
-          clockStart_(clock.Now()), wallStart_(std::chrono::steady_clock::now()) {}
+        : engine_(engine),
+          clock_(clock),
+          frameSeconds_(frameSeconds),
+          pace_(pace),
+          clockStart_(clock.Now()),
+          wallStart_(std::chrono::steady_clock::now()) {}
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames; ++i) {
@@ -50,6 +60,19 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
 };
 
+// A scene whose file went missing while the line ran: nothing after it means anything. (The record
+// keeps the latest 50; a line that misses more than that is failing anyway.)
+std::optional<std::string> MissingScene(size_t missingBefore) {
+    const std::vector<std::string> missing = engine::Resources::Missing();
+    const size_t added =
+        std::min(engine::Resources::MissingCount() - missingBefore, missing.size());
+    for (size_t i = missing.size() - added; i < missing.size(); ++i) {
+        if (missing[i].starts_with(kSceneFolder))
+            return "missing resource " + engine::Resources::PathOf(missing[i]).string();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
@@ -63,7 +86,11 @@ int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::Vi
             return 1;
         }
         const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
-        if (auto error = command->run(context, args)) {
+        const size_t missingBefore = engine::Resources::MissingCount();
+        std::optional<std::string> error = command->run(context, args);
+        if (!error)
+            error = MissingScene(missingBefore);
+        if (error) {
             std::fprintf(stderr, "%s%s: %s\n", where.c_str(), line.text.c_str(), error->c_str());
             return 1;
         }

@@ -52,7 +52,7 @@ int RunWindow(const Options& options) {
     const bool scripted = !options.script.empty();
     engine::Engine engine(scripted ? static_cast<engine::Clock&>(scriptClock) : windowClock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
-    InstallGameServices(engine);
+    InstallGameServices(engine, scripted);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
     engine::AudioSystem& audio = engine.System<engine::AudioSystem>();
     engine::gl::GlRenderBackend* gl = nullptr;
@@ -87,7 +87,7 @@ int RunWindow(const Options& options) {
     touch.AddSource(fingers);
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
-    OpenMenuScene(engine);
+    OpenStartScene(options, engine);
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
 

@@ -199,7 +199,8 @@ void SoundsController::PlayEffect(const engine::AudioClip* clip, float volume, f
     // The clip lasts its length divided by the pitch it plays at; the source is not handed out
     // again before that, or a slowed-down sound would be cut off by the next one.
     const float playing = static_cast<float>(clip->length()) / std::max(source.pitch(), 0.01f);
-    engine::Tweens::DelayedCall(playing + kSourceReturnMargin, [this, handle = engine::Handle(&source)] {
+    const engine::Handle<engine::AudioSource> handle(&source);
+    engine::Tweens::DelayedCall(playing + kSourceReturnMargin, [this, handle] {
         if (engine::AudioSource* s = handle.Get()) {
             s->clip = nullptr;
             _audioSources.push_back(handle);
@@ -255,7 +256,6 @@ const engine::ComponentRegistration<SoundsController> registration(
     "SoundsController", [](SoundsController& controller, const engine::FieldReader& fields) {
         controller.soundDelay = fields.NonNegativeFloat("soundDelay", controller.soundDelay);
         if (fields.Has("startMusic"))
-            controller.startMusic =
-                ReadSoundType(fields, "startMusic", SoundType::BackgroundMusic);
+            controller.startMusic = ReadSoundType(fields, "startMusic", SoundType::BackgroundMusic);
     });
 }  // namespace

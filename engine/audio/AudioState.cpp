@@ -1,7 +1,7 @@
 // The sounds in the scenario driver's state: "sounds", the latest sounds started, oldest first,
-// each with its clip, volume, pitch, looping, when it started (real time since start-up) and where
-// in the sound output it begins, so that a script needs no sound card to know what was heard and a
-// recording of the device can be read at the right places.
+// each with its clip, volume, pitch, looping, when it started (real time since start-up), where
+// in the sound output it begins and whether it still sounds, so that a script needs no sound card
+// to know what was heard and a recording of the device can be read at the right places.
 
 #include <nlohmann/json.hpp>
 
@@ -15,13 +15,15 @@ namespace {
 const bool soundsState = [] {
     StateDump::AddSection("sounds", [](nlohmann::json& state) {
         nlohmann::json sounds = nlohmann::json::array();
-        for (const PlayedSound& s : Engine::Current().System<AudioSystem>().played()) {
+        const AudioSystem& audio = Engine::Current().System<AudioSystem>();
+        for (const PlayedSound& s : audio.played()) {
             sounds.push_back({{"clip", s.clip},
                               {"volume", s.volume},
                               {"pitch", s.pitch},
                               {"loop", s.loop},
                               {"time", s.time},
-                              {"at", s.at}});
+                              {"at", s.at},
+                              {"playing", audio.IsPlaying(s)}});
         }
         state["sounds"] = std::move(sounds);
     });

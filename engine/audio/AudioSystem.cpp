@@ -36,9 +36,11 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
+    const double at = mixer_.outputSeconds();
+    const Mixer::VoiceId voice = mixer_.Play(clip, settings);
     played_.Add({clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime(),
-                 mixer_.outputSeconds()});
-    return mixer_.Play(clip, settings);
+                 at, voice});
+    return voice;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ struct PlayedSound {
     bool loop = false;
     double time = 0.0;  // real time since start-up when it started
     double at = 0.0;    // seconds into the mixer's output (a recording of the device) it starts
+    Mixer::VoiceId voice = 0;
 };
 
 class AudioSystem final : public EngineSystem {
@@ -46,6 +47,8 @@ public:
     // The latest sounds started, oldest first.
     static constexpr size_t kPlayedCapacity = 100;
     const std::deque<PlayedSound>& played() const { return played_.Entries(); }
+    // Whether a sound of the record is still sounding (not ended, stopped or replaced).
+    bool IsPlaying(const PlayedSound& sound) const { return mixer_.IsPlaying(sound.voice); }
     void ClearPlayed() { played_.Clear(); }
 
 private:

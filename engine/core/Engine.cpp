@@ -31,8 +31,15 @@ Engine::~Engine() {
     scenes_->UnloadAll();
     FlushDestroyed();
     routines_.reset();
-    // Systems may hold components' data; they go after every object.
+    // Systems may hold components' data; they go after every object, the newest first, so that
+    // none outlives one it was made on top of (the renderer goes before the window whose GL
+    // context it draws with).
     systemOrder_.clear();
+    for (auto it = creationOrder_.rbegin(); it != creationOrder_.rend(); ++it)
+        for (auto& [type, system] : systems_)
+            if (system.get() == *it)
+                system.reset();
+    creationOrder_.clear();
     systems_.clear();
     current = nullptr;
 }
@@ -49,6 +56,7 @@ bool Engine::HasCurrent() {
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
     EngineSystem* raw = system.get();
     systems_.emplace(type, std::move(system));
+    creationOrder_.push_back(raw);
     systemOrder_.push_back(raw);
     std::stable_sort(
         systemOrder_.begin(), systemOrder_.end(),

@@ -131,6 +131,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> creationOrder_;
     std::vector<EngineSystem*> systemOrder_;   // by Order(), then creation
     std::vector<EngineSystem*> phaseSystems_;  // the order as it stood when the phase began
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecentWindow.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ struct ResourceState {
     std::unordered_map<std::type_index,
                        std::unordered_map<std::string, std::shared_ptr<const void>>>
         caches;
+    RecentWindow<std::string> missing{50};
+    size_t missingCount = 0;
 };
 
 ResourceState& state() {
@@ -31,7 +34,21 @@ std::unique_ptr<std::string> ReadFile(const std::filesystem::path& path) {
     return std::make_unique<std::string>(text.str());
 }
 
+void ReportMissing(std::string_view name) {
+    Log::Error("missing resource " + Resources::PathOf(name).string());
+    state().missing.Add(std::string(name));
+    ++state().missingCount;
+}
+
 }  // namespace
+
+std::vector<std::string> Resources::Missing() {
+    return state().missing.ToVector();
+}
+
+size_t Resources::MissingCount() {
+    return state().missingCount;
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
     state().root = std::move(root);
@@ -70,7 +87,7 @@ const std::string* Resources::LoadText(std::string_view name) {
     return Load<std::string>(name, [](std::string_view n) {
         auto text = ReadFile(PathOf(n));
         if (!text)
-            Log::Error("missing resource " + PathOf(n).string());
+            ReportMissing(n);
         return text;
     });
 }
@@ -80,7 +97,7 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
         const std::filesystem::path path = PathOf(std::string(n) + ".json");
         auto text = ReadFile(path);
         if (!text) {
-            Log::Error("missing resource " + path.string());
+            ReportMissing(std::string(n) + ".json");
             return nullptr;
         }
         return ParseJson(*text, path.string());
@@ -117,6 +134,7 @@ const Template* Resources::LoadTemplate(std::string_view name) {
 
 void Resources::Clear() {
     state().caches.clear();
+    state().missing.Clear();
 }
 
 std::unordered_map<std::string, Resources::Holder>& Resources::Cache(std::type_index type) {

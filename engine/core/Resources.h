@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -51,7 +52,13 @@ public:
         return static_cast<const T*>(it->second.get());
     }
 
-    // Forgets everything loaded (tests that change the root).
+    // The files asked for and not found since the start (the latest 50, oldest first), as paths
+    // under the root ("views/BossOffer.json"), each once: what a scenario run checks its lines by.
+    static std::vector<std::string> Missing();
+    // How many have gone missing since the start.
+    static size_t MissingCount();
+
+    // Forgets everything loaded, and what was missing (tests that change the root).
     static void Clear();
 
 private:

@@ -9,6 +9,15 @@ namespace engine {
 Window::Window(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("window: no video: ") + SDL_GetError());
+    // With no display SDL falls back to drawing off screen, and the game would run where nobody
+    // sees it: unless that was asked for (SDL_VIDEODRIVER, as the tests do), say so instead.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(
+            "window: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "run it on a desktop, under xvfb-run -a, or with --headless");
+    }
     // Touches come as touch events only; the mouse is the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -136,13 +136,22 @@ void ParticleEmitter::RebuildMesh() {
             mesh.uvs.push_back(uvs[c]);
             mesh.colors.push_back(color);
         }
-        for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + index);
+        // Wound to face along the normal: a spark's towards the camera (the other way round it was
+        // culled, and sparks never showed).
+        for (uint32_t index : {0u, 2u, 1u, 0u, 3u, 2u}) mesh.indices.push_back(base + index);
     }
 }
 
 static const ComponentRegistration<ParticleEmitter> registration(
     "ParticleEmitter", [](ParticleEmitter& emitter, const FieldReader& fields) {
         ParticleBurst& b = emitter.burst;
+        // A named burst first; the fields below change it.
+        if (fields.Has("burst")) {
+            if (const auto named = art::ArtLibrary::GetBurst(fields.String("burst")))
+                b = *named;
+            else
+                fields.Error("burst", "the name of a burst in the art library");
+        }
         b.count = fields.Int("count", b.count);
         b.lifetimeMin = fields.Float("lifetimeMin", b.lifetimeMin);
         b.lifetimeMax = fields.Float("lifetimeMax", b.lifetimeMax);

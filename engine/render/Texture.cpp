@@ -17,13 +17,18 @@ void CheckImage(const std::string& name, int width, int height, const std::vecto
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height,
-                                             std::vector<uint8_t> rgba) {
-    CheckImage(name, width, height, rgba);
+std::shared_ptr<Texture> Texture::Sized(std::string name, int width, int height) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->name_ = std::move(name);
     texture->width_ = width;
     texture->height_ = height;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height,
+                                             std::vector<uint8_t> rgba) {
+    CheckImage(name, width, height, rgba);
+    auto texture = Sized(std::move(name), width, height);
     texture->pixels_ = std::move(rgba);
     return texture;
 }
@@ -31,10 +36,7 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
 std::shared_ptr<Texture> Texture::Painted(std::string name, int width, int height, Painter paint) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("texture " + name + ": size must be positive");
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->name_ = std::move(name);
-    texture->width_ = width;
-    texture->height_ = height;
+    auto texture = Sized(std::move(name), width, height);
     texture->paint_ = std::move(paint);
     return texture;
 }
@@ -51,10 +53,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
 std::shared_ptr<Texture> Texture::RenderTarget(std::string name, int width, int height) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("render target " + name + ": size must be positive");
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->name_ = std::move(name);
-    texture->width_ = width;
-    texture->height_ = height;
+    auto texture = Sized(std::move(name), width, height);
     texture->renderTarget_ = true;
     texture->wrap = TextureWrap::Clamp;
     texture->filter = TextureFilter::Linear;

@@ -47,6 +47,8 @@ public:
 
 private:
     Texture() = default;
+    // A texture of that name and size, with nothing in it yet.
+    static std::shared_ptr<Texture> Sized(std::string name, int width, int height);
     std::string name_;
     int width_ = 0;
     int height_ = 0;

@@ -1,7 +1,7 @@
 #include "engine/ui/Atlas.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace engine::ui {
 
@@ -19,7 +19,7 @@ bool Atlas::Reserve(Page& page, int pageSize, int w, int h, glm::ivec2& at) {
     return true;
 }
 
-std::optional<AtlasRegion> Atlas::Add(int width, int height, const uint8_t* rgba) {
+std::optional<std::pair<Atlas::Page*, glm::ivec2>> Atlas::Place(int width, int height) {
     const int w = width + 2 * gutter_;
     const int h = height + 2 * gutter_;
     if (width <= 0 || height <= 0 || w > pageSize_ || h > pageSize_)
@@ -34,18 +34,33 @@ std::optional<AtlasRegion> Atlas::Add(int width, int height, const uint8_t* rgba
         page = &pages_.back();
         Reserve(*page, pageSize_, w, h, at);
     }
-    std::vector<uint8_t>& pixels = page->texture->MutablePixels();
-    const int x0 = at.x + gutter_;
-    const int y0 = at.y + gutter_;
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(&pixels[(static_cast<size_t>(y0 + row) * pageSize_ + x0) * 4],
-                    rgba + static_cast<size_t>(row) * width * 4, static_cast<size_t>(width) * 4);
-    }
+    return std::pair{page, at + glm::ivec2(gutter_)};
+}
+
+AtlasRegion Atlas::RegionAt(const Page& page, glm::ivec2 at, int width, int height) const {
     const float size = static_cast<float>(pageSize_);
-    return AtlasRegion{page->texture,
-                       glm::vec2(x0, y0) / size,
-                       glm::vec2(x0 + width, y0 + height) / size,
+    return AtlasRegion{page.texture,
+                       glm::vec2(at) / size,
+                       glm::vec2(at + glm::ivec2(width, height)) / size,
                        {width, height}};
+}
+
+std::optional<AtlasRegion> Atlas::Add(int width, int height, const uint8_t* rgba) {
+    const auto place = Place(width, height);
+    if (!place)
+        return std::nullopt;
+    auto [page, at] = *place;
+    page->texture->Blit(at, width, height, rgba);
+    return RegionAt(*page, at, width, height);
+}
+
+std::optional<AtlasRegion> Atlas::AddLater(int width, int height, UiTexture::Painter paint) {
+    const auto place = Place(width, height);
+    if (!place)
+        return std::nullopt;
+    auto [page, at] = *place;
+    page->texture->PaintLater(at, width, height, std::move(paint));
+    return RegionAt(*page, at, width, height);
 }
 
 }  // namespace engine::ui

@@ -29,6 +29,8 @@ public:
 
     // Copies a width × height RGBA image in; null when it is larger than a page.
     std::optional<AtlasRegion> Add(int width, int height, const uint8_t* rgba);
+    // Makes room for one now and paints it when its page's pixels are first read.
+    std::optional<AtlasRegion> AddLater(int width, int height, UiTexture::Painter paint);
     size_t pageCount() const { return pages_.size(); }
 
 private:
@@ -40,6 +42,10 @@ private:
     };
     // A place for a w × h block (gutter included) in `page`, starting a new row if needed.
     static bool Reserve(Page& page, int pageSize, int w, int h, glm::ivec2& at);
+    // Room for a width × height image on the last page or a new one: its page and where the
+    // image's own pixels start; null when it is larger than a page.
+    std::optional<std::pair<Page*, glm::ivec2>> Place(int width, int height);
+    AtlasRegion RegionAt(const Page& page, glm::ivec2 at, int width, int height) const;
 
     std::string name_;
     int pageSize_;

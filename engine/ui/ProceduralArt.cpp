@@ -57,7 +57,7 @@ RgbaImage DiskImage(int diameter) {
 }
 
 RgbaImage RoundedRectImage(int radius) {
-    const int size = 2 * radius + 4;
+    const int size = RoundedRectSize(radius);
     RgbaImage image = Blank(size, size);
     const float r = static_cast<float>(radius);
     const float half = static_cast<float>(size) * 0.5f;

@@ -16,8 +16,11 @@ struct RgbaImage {
 
 // A white disk filling the image.
 RgbaImage DiskImage(int diameter);
-// A white square with corners rounded by `radius` and a solid middle, `2 * radius + 4` pixels
-// wide, for nine-slicing with borders of radius + 2.
+// A white square with corners rounded by `radius` and a solid middle, RoundedRectSize(radius)
+// pixels wide, for nine-slicing with borders of radius + 2.
+constexpr int RoundedRectSize(int radius) {
+    return 2 * radius + 4;
+}
 RgbaImage RoundedRectImage(int radius);
 // A gold coin: rim, face, inner ring and a soft highlight.
 RgbaImage CoinImage(int diameter);

@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteLibrary.h"
 
 #include <charconv>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -26,6 +27,17 @@ std::optional<Sprite> FromImage(const RgbaImage& image, bool takesTint, glm::vec
     if (!region)
         return std::nullopt;
     return Sprite{*region, glm::vec2(image.width, image.height), border, takesTint};
+}
+
+// A procedural shape as a sprite, painted when its atlas page is first read: rich text lays
+// inline sprites out by their size, and a headless run, which never draws, paints none.
+std::optional<Sprite> PaintedShape(int size, bool takesTint, glm::vec4 border,
+                                   std::function<RgbaImage()> paint) {
+    auto region =
+        SpriteAtlas().AddLater(size, size, [paint = std::move(paint)] { return paint().pixels; });
+    if (!region)
+        return std::nullopt;
+    return Sprite{*region, glm::vec2(size), border, takesTint};
 }
 
 std::optional<char32_t> ParseHex(std::string_view text) {
@@ -79,15 +91,21 @@ std::optional<Sprite> FromGlyph(std::string_view fontName, char32_t codepoint,
     return FromImage({bitmap->width, bitmap->height, std::move(bitmap->rgba)}, !font->isColor());
 }
 
+std::vector<SpriteLibrary::Maker>& Makers() {
+    static std::vector<SpriteLibrary::Maker> makers;
+    return makers;
+}
+
 std::optional<Sprite> Make(std::string_view name) {
     if (name == "rounded") {
-        const float border = SpriteLibrary::kRoundedRadius + 2.0f;
-        return FromImage(RoundedRectImage(SpriteLibrary::kRoundedRadius), true, glm::vec4(border));
+        constexpr int kRadius = SpriteLibrary::kRoundedRadius;
+        return PaintedShape(RoundedRectSize(kRadius), true, glm::vec4(kRadius + 2.0f),
+                            [] { return RoundedRectImage(kRadius); });
     }
     if (name == "circle")
-        return FromImage(DiskImage(kShapeSize), true);
+        return PaintedShape(kShapeSize, true, {}, [] { return DiskImage(kShapeSize); });
     if (name == "coin")
-        return FromImage(CoinImage(kShapeSize), false);
+        return PaintedShape(kShapeSize, false, {}, [] { return CoinImage(kShapeSize); });
     if (name == "heart") {
         return FromGlyph(
             "FontAwesome", 0xf004,
@@ -106,6 +124,11 @@ std::optional<Sprite> Make(std::string_view name) {
     if (name.starts_with("emoji/")) {
         if (auto codepoint = ParseHex(name.substr(6)))
             return FromGlyph("NotoColorEmoji", *codepoint);
+        return std::nullopt;
+    }
+    for (const SpriteLibrary::Maker& maker : Makers()) {
+        if (std::optional<RgbaImage> image = maker(name))
+            return FromImage(*image, false);
     }
     return std::nullopt;
 }
@@ -144,6 +167,10 @@ const Sprite* SpriteLibrary::Inline(int index) {
     if (index < 0 || static_cast<size_t>(index) >= names.size() || names[index].empty())
         return nullptr;
     return Find(names[static_cast<size_t>(index)]);
+}
+
+void SpriteLibrary::AddMaker(Maker maker) {
+    Makers().push_back(std::move(maker));
 }
 
 void SpriteLibrary::SetInline(int index, std::string name) {

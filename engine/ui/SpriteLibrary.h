@@ -15,12 +15,19 @@
 //   "icon/uXXXX"     any Font Awesome codepoint, in hexadecimal
 //   "emoji/XXXX"     a colour emoji by codepoint, in hexadecimal ("emoji/1f389" party popper)
 //
+// A game adds pictures of its own (procedural icons) with a SpriteRegistration: its makers are
+// asked, in registration order, for every name the library does not make; their pictures keep
+// their own colours.
+//
 // Rich-text labels show inline sprites by index (<sprite=0>); the inline table maps indices to
 // names: 0 coin, 1 heart, 2 star, unless changed.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/ui/ProceduralArt.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
@@ -35,6 +42,16 @@ public:
 
     static const Sprite* Inline(int index);
     static void SetInline(int index, std::string name);
+
+    // Returns nothing for names it does not know.
+    using Maker = std::function<std::optional<RgbaImage>(std::string_view name)>;
+    static void AddMaker(Maker maker);
+};
+
+struct SpriteRegistration {
+    explicit SpriteRegistration(SpriteLibrary::Maker maker) {
+        SpriteLibrary::AddMaker(std::move(maker));
+    }
 };
 
 }  // namespace engine::ui

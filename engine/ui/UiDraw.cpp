@@ -76,6 +76,7 @@ void EmitGraphic(Graphic& graphic, RectTransform& rt, const UiParts& parts, cons
         out.uvs = q.uvs;
         out.color = color;
         out.texture = std::move(q.texture);
+        out.rendered = std::move(q.rendered);
         out.clip = here.clip;
         pass.out.push_back(std::move(out));
     }

@@ -12,6 +12,10 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTexture.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace engine::ui {
 
 // Corner order everywhere: top-left, top-right, bottom-right, bottom-left.
@@ -22,6 +26,8 @@ struct LocalQuad {
     QuadCorners uvs{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)};
     glm::vec4 color{1.0f};
     std::shared_ptr<const UiTexture> texture;  // null: plain colour
+    // A renderer texture drawn as it is (a camera's render target); wins over `texture`.
+    std::shared_ptr<const engine::Texture> rendered;
 };
 
 // An axis-aligned local quad over `rect` with texture coordinates from `uvMin` (top-left) to
@@ -45,6 +51,7 @@ struct UiQuad {
     QuadCorners uvs;
     glm::vec4 color{1.0f};
     std::shared_ptr<const UiTexture> texture;
+    std::shared_ptr<const engine::Texture> rendered;
     std::optional<ScreenRect> clip;  // pixels outside are not drawn
 };
 

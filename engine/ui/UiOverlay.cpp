@@ -34,7 +34,7 @@ void UiOverlay::Submit(const UiDrawList& quads, Overlay& overlay) {
         out.corners = q.corners;
         out.uvs = q.uvs;
         out.color = q.color;
-        out.texture = TextureFor(q.texture);
+        out.texture = q.rendered ? q.rendered : TextureFor(q.texture);
         if (q.clip) {
             const int x0 = static_cast<int>(std::floor(q.clip->min.x));
             const int y0 = static_cast<int>(std::floor(q.clip->min.y));

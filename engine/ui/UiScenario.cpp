@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/automation/NearestNames.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -25,12 +28,39 @@ std::string Point(glm::vec2 p) {
     return out.str();
 }
 
+// The buttons a path ending in another name could have meant: with the path's ancestors kept
+// when they name something ("LevelComplete/btnConinue"), else the bare button names.
+std::vector<std::string> ButtonNamesLike(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string ancestors(slash == std::string_view::npos ? "" : path.substr(0, slash + 1));
+    std::vector<std::string> inside, anywhere;
+    Engine::Current().scenes().ForEachRoot([&](GameObject& root) {
+        root.VisitTree(true, [&](GameObject& go) {
+            if (!go.GetComponent<Button>())
+                return true;
+            anywhere.push_back(go.name());
+            if (!ancestors.empty() && PathMatches(go, ancestors + go.name()))
+                inside.push_back(ancestors + go.name());
+            return true;
+        });
+    });
+    return inside.empty() ? anywhere : inside;
+}
+
 // Taps the one button at `path` that the player could tap, or says why there is none.
 std::optional<std::string> Tap(ScenarioContext& context, const std::string& path) {
     UiSystem* system = UiSystem::Find();
     const std::vector<Button*> found = FindButtons(path);
-    if (!system || found.empty())
-        return "no button at " + path;
+    if (!system)
+        return "no button at " + path + ": no canvas is up";
+    if (found.empty()) {
+        const std::vector<std::string> names = ButtonNamesLike(path);
+        const size_t slash = path.rfind('/');
+        const bool bare = names.empty() || names.front().find('/') == std::string::npos;
+        const std::string wanted =
+            bare && slash != std::string::npos ? path.substr(slash + 1) : path;
+        return "no button at " + path + NearestNamesHint(wanted, names);
+    }
     std::vector<Button*> shown;
     for (Button* b : found) {
         if (IsShown(b->rectTransform()))

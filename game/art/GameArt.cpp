@@ -5,13 +5,21 @@
 //   "Board"                    a 5 × 7 board (scale it for other sizes), top at y = 0
 //   "Board/<W>x<D>"            a board W by D units, e.g. "Board/4x6"
 //   "Slot", "SlotHighlight", "SlotOutline", "Bolt"
-//   "Pin/<Style>"              Classic, Peg, Hex, Crystal, Spool (sub-mesh 0 takes the colour)
+//   "Pin/<Style>"              the pin skins' models, PinModels.h (Classic, Peg, Hex, ... Orb)
 // Materials:
-//   "Rope/<Pattern>/<Color>"   Plain, Striped, Braided, Dotted, Glowing × the nine colours
+//   "Rope/<Pattern>/<Color>"   the rope skins' looks, Textures.h (Plain, Striped, ... Galaxy) ×
+//                              the nine colours
 //   "Pin/<Color>", "PinDefault/<Color>"   pin body colours (the default pin's are glossier)
-//   "PinTrim", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline", "PinHighlight"
+//   "PinTrim", "PinGold", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline",
+//   "PinHighlight"
+//   "Effect/Spark"             untangle sparks, blended over what is behind them
+//   "Background/<Name>"        a backdrop as a material (its base map is the texture below)
 // Textures:
-//   "Background/<Name>"        Dusk, Mint, Sunset, Night
+//   "Background/<Name>"        Dusk, Mint, Sunset, Night, Ocean, Blossom
+// Bursts (ParticleEmitter's "burst"):
+//   "Confetti"                 the won level's confetti
+//   "Untangle", "Untangle/<Color>"   the sparks where a freed rope's pins meet (gold, or the
+//   colour)
 // Colours are named as in the palette (RopePalette.h); a colour may also be given by its number,
 // "Rope/Plain/7", which is the same material as "Rope/Plain/Red".
 
@@ -21,8 +29,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "game/art/PinModels.h"
+#include "game/art/Bursts.h"
 #include "game/art/Pieces.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
@@ -73,10 +84,8 @@ std::shared_ptr<const engine::MeshData> MakeMesh(std::string_view name) {
     if (name == "Bolt")
         return MakeBolt();
     if (head == "Pin") {
-        for (int s = 0; s < kPinStyleCount; ++s) {
-            if (rest == PinStyleName(static_cast<PinStyle>(s)))
-                return MakePin(static_cast<PinStyle>(s));
-        }
+        if (const auto style = PinStyleNamed(rest))
+            return MakePin(*style);
     }
     return nullptr;
 }
@@ -111,7 +120,7 @@ std::shared_ptr<Material> MakeRopeMaterial(std::string_view name, std::string_vi
             continue;
         const RopeMaps maps = MakeRopeMaps(pattern, RopeColorAt(color));
         auto m = std::make_shared<Material>(std::string(name));
-        m->smoothness = pattern == RopePattern::Glowing ? 0.7f : 0.3f;
+        m->smoothness = RopePatternGlows(pattern) ? 0.7f : 0.3f;
         m->normalStrength = 1.0f;
         m->SetTexture(Material::BaseMapId(), maps.base);
         m->SetTexture(Material::BumpMapId(), maps.normal);
@@ -149,6 +158,22 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
         m->smoothness = head == "PinDefault" ? 0.75f : 0.45f;
         return m;
     }
+    if (name == "PinGold") {
+        auto m = Surface("PinGold", MakeMetalMaps(), glm::vec4(1.0f, 0.78f, 0.3f, 1.0f), 0.9f);
+        m->emissionColor = glm::vec3(0.12f, 0.08f, 0.0f);
+        return m;
+    }
+    if (head == "Background") {
+        // The backdrop behind the board, as a material the skin catalogue can name; the camera
+        // shows its base map.
+        auto texture = ArtLibrary::GetTexture(name);
+        if (!texture)
+            return nullptr;
+        auto m = std::make_shared<Material>(std::string(name));
+        m->lit = false;
+        m->SetTexture(Material::BaseMapId(), std::move(texture));
+        return m;
+    }
     if (name == "PinTrim" || name == "Bolt") {
         const SurfaceMaps metal = MakeMetalMaps();
         return Surface(std::string(name), metal,
@@ -171,6 +196,8 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
     if (name == "SlotOutline")
         return Glow("SlotOutline", {0.55f, 1.0f, 0.65f, 0.9f},
                     ArtLibrary::GetTexture("Sprite/Ring"));
+    if (name == "Effect/Spark")  // drawn over, not added to: sparks that show on the light board
+        return Glow("Effect/Spark", glm::vec4(1.0f), ArtLibrary::GetTexture("Sprite/Spark"));
     if (name == "PinHighlight")
         return Glow("PinHighlight", {1.0f, 1.0f, 1.0f, 0.5f}, ArtLibrary::GetTexture("Sprite/Glow"),
                     BlendMode::Additive);
@@ -188,7 +215,24 @@ std::shared_ptr<const engine::Texture> MakeTexture(std::string_view name) {
     return nullptr;
 }
 
-const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture});
+// The untangle burst's sparks when no rope colour is given: warm gold.
+constexpr glm::vec3 kUntangleGold{1.0f, 0.82f, 0.35f};
+
+std::shared_ptr<const engine::ParticleBurst> MakeBurst(std::string_view name) {
+    if (name == "Confetti")
+        return std::make_shared<engine::ParticleBurst>(ConfettiBurst());
+    auto [head, rest] = SplitFirst(name);
+    if (head != "Untangle")
+        return nullptr;
+    if (rest.empty())
+        return std::make_shared<engine::ParticleBurst>(UntangleBurst(kUntangleGold));
+    const int color = RopeColorIndex(rest);
+    return color >= 0
+               ? std::make_shared<engine::ParticleBurst>(UntangleBurst(RopeColorAt(color).color))
+               : nullptr;
+}
+
+const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture, MakeBurst});
 
 }  // namespace
 }  // namespace art

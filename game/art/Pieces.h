@@ -1,6 +1,6 @@
 #pragma once
-// The board's pieces as meshes: the board itself, slots, bolts, the slot highlight and outline,
-// and the pin models of the pin skins. Sizes follow the board's scale: slots about 1 apart, a pin
+// The board's pieces as meshes: the board itself, slots, bolts, the slot highlight and outline
+// (the pin models are in PinModels.h). Sizes follow the board's scale: slots about 1 apart, a pin
 // body about 0.18 in radius and 0.35 high with its rope point on top, bolts about 0.15 in radius.
 // The board's top is at y = 0; pieces stand on it.
 
@@ -10,18 +10,6 @@
 
 namespace art {
 
-enum class PinStyle {
-    Classic,  // a round post with a ball on top
-    Peg,      // a slim stem under a wide dome
-    Hex,      // a hexagonal column with a bevelled top
-    Crystal,  // a five-sided faceted pillar with a point
-    Spool,    // a waisted spool with flared rims
-};
-inline constexpr int kPinStyleCount = 5;
-const char* PinStyleName(PinStyle style);
-
-// Sub-mesh 0 is the body that wears the rope's colour; sub-mesh 1 is the neutral trim.
-std::shared_ptr<engine::MeshData> MakePin(PinStyle style);
 // Sub-mesh 0 the raised rim, sub-mesh 1 the dark hole.
 std::shared_ptr<engine::MeshData> MakeSlot();
 // A threaded metal post with a hexagonal head.

@@ -32,19 +32,16 @@ constexpr int kStrands = 3;
 }  // namespace
 
 const char* RopePatternName(RopePattern pattern) {
-    switch (pattern) {
-        case RopePattern::Plain:
-            return "Plain";
-        case RopePattern::Striped:
-            return "Striped";
-        case RopePattern::Braided:
-            return "Braided";
-        case RopePattern::Dotted:
-            return "Dotted";
-        case RopePattern::Glowing:
-            return "Glowing";
-    }
-    return "Plain";
+    static constexpr const char* kNames[kRopePatternCount] = {
+        "Plain",   "Striped", "Braided", "Dotted", "Glowing", "Candy",  "Zigzag", "Twine",
+        "Checker", "Pearl",   "Scales",  "Arrows", "Chain",   "Pulse",  "Galaxy"};
+    const auto index = static_cast<int>(pattern);
+    return index >= 0 && index < kRopePatternCount ? kNames[index] : kNames[0];
+}
+
+bool RopePatternGlows(RopePattern pattern) {
+    return pattern == RopePattern::Glowing || pattern == RopePattern::Pulse ||
+           pattern == RopePattern::Galaxy;
 }
 
 const char* BackgroundName(BackgroundStyle style) {
@@ -57,6 +54,10 @@ const char* BackgroundName(BackgroundStyle style) {
             return "Sunset";
         case BackgroundStyle::Night:
             return "Night";
+        case BackgroundStyle::Ocean:
+            return "Ocean";
+        case BackgroundStyle::Blossom:
+            return "Blossom";
     }
     return "Dusk";
 }
@@ -129,6 +130,96 @@ RopePicture PaintRope(RopePattern pattern, const RopeColorStyle& style) {
                     c = glm::mix(c, pale, thread);
                     break;
                 }
+                case RopePattern::Candy: {
+                    // Wide pale bands winding round the rope, like a sweet.
+                    const float band = Smooth(0.17f, 0.23f, WrapDistance(v + 2.0f * u));
+                    c = glm::mix(glm::mix(pale, glm::vec3(1.0f), 0.5f), c, band);
+                    h = glm::mix(0.9f, h, band);
+                    break;
+                }
+                case RopePattern::Zigzag: {
+                    // A dark zigzag running along each side.
+                    const float tri = std::abs(std::fmod(u * 4.0f, 1.0f) - 0.5f) * 2.0f;
+                    const float d = WrapDistance(v * 2.0f - tri * 0.5f);
+                    const float line = 1.0f - Smooth(0.07f, 0.12f, d);
+                    c = glm::mix(c, dark * 0.6f, line);
+                    h = glm::mix(h, 0.1f, line);
+                    break;
+                }
+                case RopePattern::Twine: {
+                    // Many thin strands, fibrous and matt.
+                    const float thin = 0.5f + 0.5f * std::cos(kTwoPi * (7.0f * v + 4.0f * u));
+                    c = glm::mix(color * 0.6f, glm::mix(color, pale, 0.3f), thin);
+                    h = thin * 0.7f + fibre * 2.0f;
+                    break;
+                }
+                case RopePattern::Checker: {
+                    const int cell = static_cast<int>(std::floor(u * 4.0f)) +
+                                     static_cast<int>(std::floor(v * 4.0f));
+                    if (cell % 2 == 1)
+                        c = pale * (0.9f + 0.1f * strand);
+                    h = 0.5f + fibre;
+                    break;
+                }
+                case RopePattern::Pearl: {
+                    // A string of round glossy beads.
+                    const float d = WrapDistance(u * 4.0f) * 2.0f;
+                    const float bead = std::sqrt(std::max(0.0f, 1.0f - d * d));
+                    const float sheen = std::pow(bead, 6.0f) * (0.5f + 0.5f * std::cos(kTwoPi * v));
+                    c = glm::mix(glm::mix(color, glm::vec3(1.0f), 0.2f) * (0.55f + 0.45f * bead),
+                                 glm::vec3(1.0f), sheen * 0.6f);
+                    h = bead;
+                    break;
+                }
+                case RopePattern::Scales: {
+                    // Overlapping scales, rows offset by half a scale.
+                    const float row = u * 6.0f;
+                    const float rowIndex = std::floor(row);
+                    const float across = v * 4.0f + 0.5f * (static_cast<int>(rowIndex) % 2);
+                    const glm::vec2 p(WrapDistance(across) * 1.6f, row - rowIndex);
+                    const float d = glm::length(p);
+                    const float edge = Smooth(0.55f, 0.75f, d);
+                    c = glm::mix(glm::mix(color, pale, 0.35f * (1.0f - d)), dark, edge * 0.8f);
+                    h = 1.0f - d;
+                    break;
+                }
+                case RopePattern::Arrows: {
+                    // Pale chevrons pointing along the rope; the skin scrolls them forward.
+                    const float side = WrapDistance(v * 2.0f);
+                    const float band = 1.0f - Smooth(0.09f, 0.15f, WrapDistance(u * 3.0f - side * 1.2f));
+                    c = glm::mix(c, glm::mix(pale, glm::vec3(1.0f), 0.4f), band);
+                    h = glm::mix(h, 0.9f, band);
+                    break;
+                }
+                case RopePattern::Chain: {
+                    // Interlocking oval links, bright on a dark core.
+                    const float link = std::floor(u * 4.0f);
+                    const glm::vec2 p((u * 4.0f - link - 0.5f) * 1.4f,
+                                      WrapDistance(v * 2.0f + 0.25f * (static_cast<int>(link) % 2)) * 2.0f);
+                    const float ring = 1.0f - Smooth(0.07f, 0.12f, std::abs(glm::length(p) - 0.45f));
+                    c = glm::mix(color * 0.3f, glm::mix(color, pale, 0.4f), ring);
+                    h = ring;
+                    break;
+                }
+                case RopePattern::Pulse: {
+                    // Dim, with glowing rings slanting round it; both maps scroll.
+                    c = color * (0.3f + 0.1f * strand);
+                    const float ring = 1.0f - Smooth(0.04f, 0.16f, WrapDistance(2.0f * u + v));
+                    emission.at(x, y) =
+                        glm::vec4(glm::mix(color, glm::vec3(1.0f), 0.45f) * ring, 1.0f);
+                    c = glm::mix(c, pale, ring * 0.7f);
+                    break;
+                }
+                case RopePattern::Galaxy: {
+                    // A night-dark rope with clouds of its colour and sparkling stars.
+                    const float cloud = TiledNoise(u * 8.0f, v * 4.0f, 8, 41u);
+                    c = glm::mix(glm::vec3(0.03f, 0.03f, 0.08f), color * 0.5f, cloud * 0.8f);
+                    const float star = Random01(x, y, 43u) > 0.965f ? 1.0f : 0.0f;
+                    emission.at(x, y) = glm::vec4(
+                        color * std::pow(cloud, 3.0f) * 0.9f + glm::vec3(star), 1.0f);
+                    h = cloud * 0.5f;
+                    break;
+                }
             }
             // The colour's own mark, so that colours alike to some eyes still differ.
             if (style.mark == RopeMark::Bands) {
@@ -180,7 +271,7 @@ RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
     maps.normal = Texture::Painted(prefix + "/Normal", kRopeAlong, kRopeAround, [picture] {
         return NormalMapPixels(kRopeAlong, kRopeAround, picture().heights, 3.0f);
     });
-    if (pattern == RopePattern::Glowing) {
+    if (RopePatternGlows(pattern)) {
         maps.emission = Texture::Painted(prefix + "/Emission", kRopeAlong, kRopeAround,
                                          [picture] { return picture().emission.ToPixels(); });
     }
@@ -259,6 +350,8 @@ Canvas PaintBackground(BackgroundStyle style) {
         {{0.55f, 0.82f, 0.76f}, {0.86f, 0.95f, 0.86f}, {1.0f, 1.0f, 1.0f}},  // Mint
         {{0.98f, 0.58f, 0.42f}, {1.0f, 0.84f, 0.62f}, {1.0f, 0.95f, 0.8f}},  // Sunset
         {{0.04f, 0.06f, 0.16f}, {0.12f, 0.16f, 0.34f}, {1.0f, 1.0f, 0.9f}},  // Night
+        {{0.05f, 0.35f, 0.55f}, {0.2f, 0.7f, 0.8f}, {0.85f, 1.0f, 1.0f}},    // Ocean
+        {{0.98f, 0.8f, 0.88f}, {0.93f, 0.62f, 0.76f}, {1.0f, 1.0f, 1.0f}},   // Blossom
     };
     const auto [top, bottom, accent] = kColors[static_cast<int>(style)];
     for (int y = 0; y < kHeight; ++y) {
@@ -291,6 +384,24 @@ Canvas PaintBackground(BackgroundStyle style) {
                     const float star = Random01(x, y, 31u);
                     if (star > 0.996f)
                         c = glm::mix(c, accent, 0.5f + 0.5f * Random01(x, y, 32u));
+                    break;
+                }
+                case BackgroundStyle::Ocean: {
+                    // Rolling wave crests.
+                    const float wave = std::sin(u * 18.0f + std::sin(v * 40.0f) * 1.5f) * 0.02f;
+                    const float crest = 1.0f - Smooth(0.0f, 0.06f, WrapDistance(v * 9.0f + wave * 9.0f));
+                    c = glm::mix(c, accent, 0.18f * crest);
+                    break;
+                }
+                case BackgroundStyle::Blossom: {
+                    // Scattered five-petal flowers.
+                    for (int i = 0; i < 14; ++i) {
+                        const glm::vec2 centre(Random01(i, 4, 51u), Random01(i, 5, 51u));
+                        const glm::vec2 d = glm::vec2(u, v * 2.17f) - centre * glm::vec2(1.0f, 2.17f);
+                        const float r = 0.035f + 0.03f * Random01(i, 6, 51u);
+                        const float petals = r * (0.75f + 0.25f * std::cos(5.0f * std::atan2(d.y, d.x)));
+                        c = glm::mix(c, accent, 0.45f * (1.0f - Smooth(petals * 0.9f, petals, glm::length(d))));
+                    }
                     break;
                 }
             }

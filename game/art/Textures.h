@@ -12,9 +12,14 @@
 
 namespace art {
 
-enum class RopePattern { Plain, Striped, Braided, Dotted, Glowing };
-inline constexpr int kRopePatternCount = 5;
+// The rope looks of the rope skins. Glowing, Pulse and Galaxy shine with an emission map.
+enum class RopePattern {
+    Plain, Striped, Braided, Dotted, Glowing,
+    Candy, Zigzag, Twine, Checker, Pearl, Scales, Arrows, Chain, Pulse, Galaxy,
+};
+inline constexpr int kRopePatternCount = 15;
 const char* RopePatternName(RopePattern pattern);
+bool RopePatternGlows(RopePattern pattern);
 
 struct RopeMaps {
     std::shared_ptr<engine::Texture> base;
@@ -34,8 +39,8 @@ SurfaceMaps MakeBoardMaps();
 // Fine brushed metal, for bolts and pin trims.
 SurfaceMaps MakeMetalMaps();
 
-enum class BackgroundStyle { Dusk, Mint, Sunset, Night };
-inline constexpr int kBackgroundCount = 4;
+enum class BackgroundStyle { Dusk, Mint, Sunset, Night, Ocean, Blossom };
+inline constexpr int kBackgroundCount = 6;
 const char* BackgroundName(BackgroundStyle style);
 std::shared_ptr<engine::Texture> MakeBackground(BackgroundStyle style);
 

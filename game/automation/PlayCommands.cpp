@@ -1,9 +1,11 @@
-// The scenario commands of play: opening a level, dragging a pin into a slot, pressing a key.
+// The scenario commands of play: opening a level, dragging a pin into a slot (or carrying it
+// there and lifting the finger later), pressing a key.
 
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "engine/automation/NearestNames.h"
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/core/Engine.h"
@@ -41,39 +43,79 @@ const engine::ScenarioCommandRegistration level(
          return std::nullopt;
      }});
 
-constexpr int kSettleFrames = 5;
+// " (nearest: ...)" among the active objects carrying a T.
+template <class T>
+std::string NearestActiveHint(const std::string& wanted) {
+    std::vector<std::string> names;
+    for (T* found : engine::FindObjectsOfType<T>()) {
+        if (found->gameObject().activeInHierarchy())
+            names.push_back(found->gameObject().name());
+    }
+    return engine::NearestNamesHint(wanted, names);
+}
 
+constexpr int kSettleFrames = 5;
+constexpr int kCarryFinger = 0;
+
+// A finger goes down on the pin and moves to over the slot at a steady speed, one step a frame,
+// and stays down there.
+Result Carry(ScenarioContext& context, const Args& args) {
+    if (args.size() < 2 || args.size() > 3)
+        return "expected a pin, a slot and maybe seconds";
+    const auto seconds =
+        args.size() == 3 ? engine::ParseArgument<double>(args[2]) : std::optional(0.5);
+    if (!seconds || *seconds < 0)
+        return "expected the drag's length in seconds";
+    PinMovementController* pin = engine::FindActiveNamed<PinMovementController>(args[0]);
+    if (!pin)
+        return "no pin named '" + args[0] + "'" + NearestActiveHint<PinMovementController>(args[0]);
+    Slot* slot = engine::FindActiveNamed<Slot>(args[1]);
+    if (!slot)
+        return "no slot named '" + args[1] + "'" + NearestActiveHint<Slot>(args[1]);
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera)
+        return "no camera to drag with";
+    const glm::vec3 from = camera->WorldToScreenPoint(pin->transform().Position());
+    const glm::vec3 to = camera->WorldToScreenPoint(slot->transform().Position());
+    engine::SimulatedFingers& fingers = ScriptFingers();
+    const int steps = std::max(1, static_cast<int>(std::lround(*seconds * 60.0)));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        fingers.Press(kCarryFinger, glm::mix(glm::vec2(from), glm::vec2(to), t));
+        context.RunFrames(1);
+    }
+    return std::nullopt;
+}
+
+Result Lift(ScenarioContext& context) {
+    engine::SimulatedFingers& fingers = ScriptFingers();
+    if (!fingers.IsDown(kCarryFinger))
+        return "no finger is carrying a pin";
+    fingers.Release(kCarryFinger);
+    context.RunFrames(1);
+    return std::nullopt;
+}
+
+const engine::ScenarioCommandRegistration carry({"carry", "carry PIN SLOT [SECONDS]",
+                                                 [](ScenarioContext& context, const Args& args) {
+                                                     return Carry(context, args);
+                                                 }});
+
+const engine::ScenarioCommandRegistration lift(
+    {"lift", "lift", [](ScenarioContext& context, const Args& args) -> Result {
+         if (!args.empty())
+             return "lift takes nothing";
+         return Lift(context);
+     }});
+
+// A carry, then held still for a moment, as a player's finger settles before it lifts, so the
+// pin catches up with it; then the lift.
 const engine::ScenarioCommandRegistration drag(
     {"drag", "drag PIN SLOT [SECONDS]", [](ScenarioContext& context, const Args& args) -> Result {
-         if (args.size() < 2 || args.size() > 3)
-             return "expected a pin, a slot and maybe seconds";
-         const auto seconds =
-             args.size() == 3 ? engine::ParseArgument<double>(args[2]) : std::optional(0.5);
-         if (!seconds || *seconds < 0)
-             return "expected the drag's length in seconds";
-         PinMovementController* pin = engine::FindActiveNamed<PinMovementController>(args[0]);
-         if (!pin)
-             return "no pin named '" + args[0] + "'";
-         Slot* slot = engine::FindActiveNamed<Slot>(args[1]);
-         if (!slot)
-             return "no slot named '" + args[1] + "'";
-         engine::Camera* camera = engine::Camera::main();
-         if (!camera)
-             return "no camera to drag with";
-         const glm::vec3 from = camera->WorldToScreenPoint(pin->transform().Position());
-         const glm::vec3 to = camera->WorldToScreenPoint(slot->transform().Position());
-         engine::SimulatedFingers& fingers = ScriptFingers();
-         // At a steady speed, one step a frame; then held still for a moment, as a player's
-         // finger settles before it lifts, so the pin catches up with it.
-         const int steps = std::max(1, static_cast<int>(std::lround(*seconds * 60.0)));
-         for (int i = 0; i <= steps + kSettleFrames; ++i) {
-             const float t = std::min(1.0f, static_cast<float>(i) / static_cast<float>(steps));
-             fingers.Press(0, glm::mix(glm::vec2(from), glm::vec2(to), t));
-             context.RunFrames(1);
-         }
-         fingers.Release(0);
-         context.RunFrames(1);
-         return std::nullopt;
+         if (auto failure = Carry(context, args))
+             return failure;
+         context.RunFrames(kSettleFrames);
+         return Lift(context);
      }});
 
 const engine::ScenarioCommandRegistration key(

@@ -12,7 +12,9 @@
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeCollision.h"
+#include "game/features/rope/PinModel.h"
 #include "game/features/rope/RopeSkin.h"
+#include "engine/render/Material.h"
 #include "game/features/rope/RopeTrigger.h"
 
 namespace {
@@ -54,7 +56,8 @@ const bool playState = [] {
                  {"color",
                   skin ? json(art::RopeColorAt(static_cast<int>(skin->ropeColor)).name)
                        : json()},
-                 {"state", cleared ? "cleared" : "tangled"}});
+                 {"state", cleared ? "cleared" : "tangled"},
+                 {"material", skin && skin->ropeMat ? json(skin->ropeMat->name) : json()}});
         }
         state["ropes"] = ropes;
         json pins = json::array();
@@ -62,11 +65,13 @@ const bool playState = [] {
             if (!pin->gameObject().activeInHierarchy())
                 continue;
             Slot* slot = pin->currentSlot.Get();
+            const engine::GameObject* model = CurrentPinModel(*pin);
             pins.push_back(
                 {{"name", pin->gameObject().name()},
                  {"type",
                   pin->pinType == PinMovementController::PinType::Locked ? "Locked" : "Movable"},
                  {"slot", slot ? json(slot->gameObject().name()) : json()},
+                 {"model", model ? json(model->name()) : json()},
                  {"position", Rounded(pin->transform().Position())}});
         }
         state["pins"] = pins;

@@ -22,6 +22,7 @@
 #include "game/features/level/LevelHandler.h"
 #include "game/features/offers/ShopOfferController.h"
 #include "game/features/pin/PinEvents.h"
+#include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeActors.h"
 #include "game/features/rope/RopeEvents.h"
 #include "kit/configurations/Constants.h"
@@ -169,6 +170,7 @@ void KnotfallController::InitLevel() {
         DatabaseManager::SetInt(key, levelNo);
     }
 
+    FreeAllSlots();
     const std::string& levelTemplate =
         modesData[static_cast<size_t>(modeId)].levels[static_cast<size_t>(levelNo)];
     engine::GameObject* level = engine::Instantiate(levelTemplate, &transform());
@@ -189,6 +191,17 @@ void KnotfallController::InitLevel() {
         Events::DoFireUpdateMoves(movesCounter);
     if (CurrentMode != GameMode::Challenge) {
         DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, levelCompleteReward);
+    }
+}
+
+// A level replaced while its pins still stand (a challenge or boss level started over it, a quit
+// back to the normal level) leaves their slots marked taken: destroyed colliders send no exit.
+// The new level's pins would then find their own slots taken and never settle in them.
+void KnotfallController::FreeAllSlots() {
+    for (const CamSlotData& entry : camSlotData) {
+        if (engine::GameObject* slots = entry.slots.Get()) {
+            for (Slot* slot : slots->GetComponentsInChildren<Slot>(true)) slot->ResetSlot();
+        }
     }
 }
 
@@ -315,8 +328,10 @@ void KnotfallController::ContinueGame() {
     switch (CurrentMode) {
         case GameMode::Challenge: {
             AnalyticsManager::LogChallengeLevelCompletedEvent(levelNo + 1);
+            // The reward of the level played, the one the complete screen showed; the reward
+            // of the level bought last may belong to another level.
             CurrencyManager::AddCurrency(
-                Currency::Coins, DatabaseManager::GetInt(Constants::CHALLENGE_MODE_LEVEL_REWARD, 0),
+                Currency::Coins, DatabaseManager::GetInt(Constants::LEVEL_COMPLETE_REWARD, 0),
                 false);
             Events::DoFireUpdateCurrencyEvent(Currency::Coins);
             const std::string key = ChallengeStateKey(levelNo);

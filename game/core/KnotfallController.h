@@ -82,6 +82,7 @@ private:
     void InitGame();
     void CountTarget();
     void SetupMode(int modeIndex);
+    void FreeAllSlots();
     void SetupCamSlots(int index);
     void DestroyLevel();
     void ReportLevelStart();

@@ -18,7 +18,8 @@ CountdownParts SplitCountdown(double remainingSeconds) {
     CountdownParts parts;
     if (!(remainingSeconds > 0.0))  // negative, zero or not a number
         return parts;
-    parts.totalSeconds = static_cast<int64_t>(std::round(std::fmin(remainingSeconds, kLongestCountdown)));
+    parts.totalSeconds =
+        static_cast<int64_t>(std::round(std::fmin(remainingSeconds, kLongestCountdown)));
     parts.hours = parts.totalSeconds / 3600;
     parts.minutes = static_cast<int>(parts.totalSeconds / 60 % 60);
     parts.seconds = static_cast<int>(parts.totalSeconds % 60);

@@ -19,8 +19,8 @@ float BaseContinuousHapticsController::CalculateHapticSharpness() {
 
 namespace {
 const engine::ComponentRegistration<BaseContinuousHapticsController> registration(
-    "BaseContinuousHapticsController", [](BaseContinuousHapticsController& controller,
-                                          const engine::FieldReader& fields) {
+    "BaseContinuousHapticsController",
+    [](BaseContinuousHapticsController& controller, const engine::FieldReader& fields) {
         BaseHapticsController::ReadFields(controller, fields);
     });
 }  // namespace

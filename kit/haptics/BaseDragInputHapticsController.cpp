@@ -11,23 +11,23 @@ float Follow(float start, float max, float amount) {
 }  // namespace
 
 float BaseDragInputHapticsController::CalculateHapticIntensity() {
-    _HapticIntensityCurrentValue = ClampInto(
-        Follow(_HapticIntensityStartValue, _HapticIntensityMaxValue, _HapticDelta),
-        _HapticIntensityStartValue, _HapticIntensityMaxValue);
+    _HapticIntensityCurrentValue =
+        ClampInto(Follow(_HapticIntensityStartValue, _HapticIntensityMaxValue, _HapticDelta),
+                  _HapticIntensityStartValue, _HapticIntensityMaxValue);
     return _HapticIntensityCurrentValue;
 }
 
 float BaseDragInputHapticsController::CalculateHapticSharpness() {
-    _HapticSharpnessCurrentValue = ClampInto(
-        Follow(_HapticSharpnessStartValue, _HapticSharpnessMaxValue, _HapticDelta),
-        _HapticSharpnessStartValue, _HapticSharpnessMaxValue);
+    _HapticSharpnessCurrentValue =
+        ClampInto(Follow(_HapticSharpnessStartValue, _HapticSharpnessMaxValue, _HapticDelta),
+                  _HapticSharpnessStartValue, _HapticSharpnessMaxValue);
     return _HapticSharpnessCurrentValue;
 }
 
 namespace {
 const engine::ComponentRegistration<BaseDragInputHapticsController> registration(
-    "BaseDragInputHapticsController", [](BaseDragInputHapticsController& controller,
-                                         const engine::FieldReader& fields) {
+    "BaseDragInputHapticsController",
+    [](BaseDragInputHapticsController& controller, const engine::FieldReader& fields) {
         BaseHapticsController::ReadFields(controller, fields);
     });
 }  // namespace

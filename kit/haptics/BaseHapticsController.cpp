@@ -107,11 +107,13 @@ void BaseHapticsController::ResetCurrentValues() {
 }
 
 void BaseHapticsController::ReadFields(BaseHapticsController& c, const engine::FieldReader& f) {
-    c._HapticIntensityStartValue = f.Float("_HapticIntensityStartValue", c._HapticIntensityStartValue);
+    c._HapticIntensityStartValue =
+        f.Float("_HapticIntensityStartValue", c._HapticIntensityStartValue);
     c._HapticIntensityMaxValue = f.Float("_HapticIntensityMaxValue", c._HapticIntensityMaxValue);
     c._HapticIntesitySpeedMultiplier =
         f.Float("_HapticIntesitySpeedMultiplier", c._HapticIntesitySpeedMultiplier);
-    c._HapticSharpnessStartValue = f.Float("_HapticSharpnessStartValue", c._HapticSharpnessStartValue);
+    c._HapticSharpnessStartValue =
+        f.Float("_HapticSharpnessStartValue", c._HapticSharpnessStartValue);
     c._HapticSharpnessMaxValue = f.Float("_HapticSharpnessMaxValue", c._HapticSharpnessMaxValue);
     c._HapticSharpnessSpeedMultiplier =
         f.Float("_HapticSharpnessSpeedMultiplier", c._HapticSharpnessSpeedMultiplier);

@@ -1,9 +1,9 @@
 #include "kit/haptics/HapticsController.h"
 
-#include "kit/haptics/HapticImpact.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Time.h"
+#include "kit/haptics/HapticImpact.h"
 
 namespace {
 engine::SceneInstance<HapticsController> instance;

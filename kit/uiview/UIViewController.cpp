@@ -26,9 +26,6 @@ namespace {
 
 engine::Handle<UIViewController> active;
 
-// Views are made from "views/<name>" in the assets.
-constexpr const char* kViewFolder = "views/";
-
 }  // namespace
 
 UIViewController* UIViewController::Active() {

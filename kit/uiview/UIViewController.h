@@ -15,6 +15,9 @@
 
 namespace VeskKit::UIView {
 
+// Views are made from "views/<name>" in the assets.
+inline constexpr const char* kViewFolder = "views/";
+
 class UIViewController final : public BaseUIViewController<UIViewRefs> {
 public:
     std::map<Views, engine::Handle<BaseUIViewController<>>> _bindedUIViews;

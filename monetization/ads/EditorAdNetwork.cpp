@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "monetization/ads/AdsManager.h"
 #include "monetization/ads/TestAdOverlay.h"
 
 void EditorAdNetwork::Initialize() {
@@ -13,8 +14,6 @@ void EditorAdNetwork::Initialize() {
 
 void EditorAdNetwork::LoadRewardedAd() {
     engine::Log::Info("[EditorAdNetwork] LoadRewardedAd");
-    if (!simulation.fill)
-        return;
     const float seconds = std::uniform_real_distribution<float>(0.5f, 1.0f)(random_);
     loading_.Kill();
     loading_ = engine::Tweens::DelayedCall(seconds, [this] { m_AdAvailable = true; })
@@ -22,38 +21,34 @@ void EditorAdNetwork::LoadRewardedAd() {
                    .SetLink(*this);
 }
 
-void EditorAdNetwork::Simulate(AdSimulation next) {
-    simulation = next;
-    if (!simulation.fill) {
-        loading_.Kill();
-        m_AdAvailable = false;
-    } else if (!m_AdAvailable && !showing_ && !loading_.IsActive()) {
-        LoadRewardedAd();
-    }
-}
-
 void EditorAdNetwork::ShowRewardedAd(const std::string& placement,
                                      std::function<void(bool)> callback) {
     engine::Log::Info("[EditorAdNetwork] ShowRewardedAd.Placement: " + placement);
     m_AdAvailable = false;
     showing_ = true;
-    engine::GameObject& overlay = ShowTestAdOverlay(placement, &transform());
-    const engine::Handle<engine::GameObject> shown(&overlay);
-    engine::Tweens::DelayedCall(kShowSeconds,
-                                [this, shown, callback = std::move(callback)]() mutable {
-                                    engine::Destroy(shown.Get());
-                                    Finish(std::move(callback));
-                                })
-        .SetUpdate(engine::UpdateType::Real)
-        .SetLink(*this);
+    TestAdCard& card = ShowTestAd(AdFormat::Rewarded, "Editor", placement, kRewardedSeconds,
+                                  AdViewer::Watch, &transform());
+    card.onClosed = [this, callback = std::move(callback)](bool) {
+        showing_ = false;
+        if (callback)
+            callback(true);
+        LoadRewardedAd();
+    };
 }
 
-void EditorAdNetwork::Finish(std::function<void(bool)> callback) {
-    showing_ = false;
-    // Loaded again before the reward is handed out, as the vendor networks reload on close.
-    LoadRewardedAd();
-    if (simulation.earn && callback)
-        callback(true);
+void EditorAdNetwork::LoadInterstitialAd() {
+    engine::Log::Info("[EditorAdNetwork] LoadInterstitialAd");
+}
+
+void EditorAdNetwork::ShowInterstitial(const std::string& placement) {
+    engine::Log::Info("[EditorAdNetwork] ShowInterstitialPlacement: " + placement);
+    showing_ = true;
+    TestAdCard& card = ShowTestAd(AdFormat::Interstitial, "Editor", placement,
+                                  kInterstitialSeconds, AdViewer::Watch, &transform());
+    card.onClosed = [this](bool) {
+        showing_ = false;
+        AdsManager::Instance().OnInterstitialClosed();
+    };
 }
 
 bool EditorAdNetwork::IsBannerAdLoaded() {
@@ -61,14 +56,29 @@ bool EditorAdNetwork::IsBannerAdLoaded() {
     return true;
 }
 
+bool EditorAdNetwork::IsMrecAdLoaded() {
+    engine::Log::Info("[EditorAdNetwork] IsMrecAdLoaded");
+    return true;
+}
+
 void EditorAdNetwork::ShowBanner() {
     engine::Log::Info("[EditorAdNetwork] ShowBanner");
-    bannerShown_ = true;
 }
 
 void EditorAdNetwork::HideBanner() {
     engine::Log::Info("[EditorAdNetwork] HideBanner");
-    bannerShown_ = false;
+}
+
+void EditorAdNetwork::ShowMRec(const std::string&) {
+    engine::Log::Info("[EditorAdNetwork] ShowMRec");
+}
+
+void EditorAdNetwork::HideMRec() {
+    engine::Log::Info("[EditorAdNetwork] HideMrec");
+}
+
+void EditorAdNetwork::ShowAppOpen() {
+    engine::Log::Info("[EditorAdNetwork] ShowAppOpen");
 }
 
 namespace {

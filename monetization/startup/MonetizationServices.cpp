@@ -1,13 +1,50 @@
 #include "monetization/startup/MonetizationServices.h"
 
+#include "engine/platform/Preferences.h"
 #include "kit/uiview/HomeServices.h"
 #include "monetization/ads/AdsManager.h"
+#include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/remoteconfig/RemoteConfig.h"
+#include "monetization/services/BackgroundWork.h"
+#include "monetization/services/ServiceSettings.h"
+#include "monetization/startup/CrashReporter.h"
 
-void InstallMonetizationServices(engine::Engine& engine) {
+namespace {
+
+// Long enough for a loopback server under a sanitizer; a request still running after it is
+// left to its own time-out.
+constexpr std::chrono::milliseconds kUnattendedSettle{2000};
+// What crash reports name this build by.
+constexpr const char* kBuild = "Knotfall 0.1 (" __DATE__ ")";
+
+}  // namespace
+
+void InstallMonetizationServices(engine::Engine& engine, bool unattended) {
+    Services& services = engine.System<Services>();
+    // The preferences live in the data directory; in-memory preferences mean there is none.
+    const auto& preferencesFile = engine::Preferences::Current().File();
+    if (!preferencesFile.empty())
+        services.dataDirectory = preferencesFile.parent_path();
+    services.Load();
+    if (unattended) {
+        engine.System<BackgroundWork>().SetSettleTime(kUnattendedSettle);
+    } else {
+        services.settings.viewer = AdViewer::Player;
+        services.settings.testAdSeconds = services.settings.playerTestAdSeconds;
+    }
+
+    AnalyticsClients& analytics = engine.System<AnalyticsClients>();
+    RevenueEventsManager::Initialize();
+    analytics.StartByteBrew();
+    if (!services.dataDirectory.empty()) {
+        CrashReporter::ReportPending(services.dataDirectory);
+        CrashReporter::Install(services.dataDirectory, kBuild);
+    }
+
     auto& home = engine.System<VeskKit::UIView::HomeServices>();
     home.showBanner = [] {
-        AdsManager::Instance().ShowBanner();
+        AdsManager::Instance().StartShowingBanner();
     };
     home.requireInternetAvailability = [] {
         return RemoteConfig::requireInternetAvailability;

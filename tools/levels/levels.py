@@ -296,7 +296,7 @@ def level_template(level, solution):
     return {
         "name": f"{level.mode} {level.number}",
         "solution": [f"{pin} -> {slot}" for pin, slot in solution],
-        "components": [handler, {"type": "RopeSolver"}],
+        "components": [handler, {"type": "RopeSolver"}, {"type": "RopeStateSaver"}],
         "children": children,
     }
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "Synth.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Wav.h"
-#include "Synth.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ Buffer RopeClear() {
 Buffer CoinCollect() {
     Buffer b(kEffectRate, 0.32);
     const std::vector<Partial> coin = {{1.0, 1.0, 0.12}, {3.0, 0.3, 0.06}, {5.0, 0.12, 0.04}};
-    b.Add(0.0, Tone(kEffectRate, MidiToHz(83.0), 0.07, coin, 0.002));  // B5
+    b.Add(0.0, Tone(kEffectRate, MidiToHz(83.0), 0.07, coin, 0.002));    // B5
     b.Add(0.065, Tone(kEffectRate, MidiToHz(88.0), 0.25, coin, 0.002));  // E6
     b.Normalize(0.6);
     return b;
@@ -128,7 +128,8 @@ Buffer LevelFail() {
         double phase = 0.0;
         for (size_t i = 0; i < note.size(); ++i) {
             const double t = static_cast<double>(i) / kEffectRate;
-            const double vibrato = n == 3 ? 1.0 + 0.012 * std::sin(6.283185307179586 * 5.0 * t) : 1.0;
+            const double vibrato =
+                n == 3 ? 1.0 + 0.012 * std::sin(6.283185307179586 * 5.0 * t) : 1.0;
             phase += 6.283185307179586 * hz * vibrato / kEffectRate;
             // A muted brass colour: odd and even harmonics falling off, swelling in ("wah").
             double v = 0.0;
@@ -186,13 +187,12 @@ Buffer BackgroundMusic() {
             b.Add(at + beat * kBeat, Tone(kMusicRate, MidiToHz(c.root - 24), 0.9, Pluck(0.35)),
                   0.28);
         // Eighth-note arpeggio up and down the chord, an octave up.
-        const double arp[8] = {c.root, c.third, c.fifth, c.root + 12,
+        const double arp[8] = {c.root,  c.third, c.fifth, c.root + 12,
                                c.fifth, c.third, c.fifth, c.root + 12};
         for (int i = 0; i < 8; ++i)
             b.Add(at + i * kBeat / 2, Tone(kMusicRate, MidiToHz(arp[i] + 12), 0.4, Marimba(0.12)),
                   i % 2 ? 0.06 : 0.085);
-        for (int beat : {0, 2})
-            b.Add(at + beat * kBeat, Kick(kMusicRate, 120.0, 48.0, 0.16), 0.22);
+        for (int beat : {0, 2}) b.Add(at + beat * kBeat, Kick(kMusicRate, 120.0, 48.0, 0.16), 0.22);
         for (int i = 0; i < 4; ++i)
             b.Add(at + i * kBeat + kBeat / 2, NoiseHit(kMusicRate, noise, 7000.0, 0.04, 0.012, 0.9),
                   0.05);
@@ -203,10 +203,10 @@ Buffer BackgroundMusic() {
         double beat, note, length;
     };
     const Note tune[] = {
-        {8, 0, 81, 1.5},  {8, 1.5, 79, 0.5},  {8, 2, 77, 2},  {9, 0, 79, 1},   {9, 1, 81, 1},
-        {9, 2, 83, 2},    {10, 0, 79, 1.5},   {10, 1.5, 76, 0.5}, {10, 2, 74, 2}, {11, 0, 76, 3},
-        {12, 0, 77, 1},   {12, 1, 76, 1},     {12, 2, 77, 1},  {12, 3, 81, 1},  {13, 0, 79, 2},
-        {13, 2, 74, 2},   {14, 0, 76, 1},     {14, 1, 79, 1},  {14, 2, 84, 2},  {15, 0, 83, 2},
+        {8, 0, 81, 1.5}, {8, 1.5, 79, 0.5}, {8, 2, 77, 2},      {9, 0, 79, 1},  {9, 1, 81, 1},
+        {9, 2, 83, 2},   {10, 0, 79, 1.5},  {10, 1.5, 76, 0.5}, {10, 2, 74, 2}, {11, 0, 76, 3},
+        {12, 0, 77, 1},  {12, 1, 76, 1},    {12, 2, 77, 1},     {12, 3, 81, 1}, {13, 0, 79, 2},
+        {13, 2, 74, 2},  {14, 0, 76, 1},    {14, 1, 79, 1},     {14, 2, 84, 2}, {15, 0, 83, 2},
         {15, 2, 79, 2},
     };
     for (const Note& n : tune)
@@ -222,10 +222,12 @@ struct Recipe {
 };
 
 const Recipe kRecipes[] = {
-    {"ButtonClick", ButtonClick}, {"PinSelect", PinSelect},   {"PinDeselect", PinDeselect},
-    {"RopeClear", RopeClear},     {"CoinCollect", CoinCollect}, {"Star", Star},
-    {"MenuOpen", MenuOpen},       {"Swipe", Swipe},           {"LevelComplete", LevelComplete},
-    {"LevelFail", LevelFail},     {"Confetti", Confetti},     {"BackgroundMusic", BackgroundMusic},
+    {"ButtonClick", ButtonClick},     {"PinSelect", PinSelect},
+    {"PinDeselect", PinDeselect},     {"RopeClear", RopeClear},
+    {"CoinCollect", CoinCollect},     {"Star", Star},
+    {"MenuOpen", MenuOpen},           {"Swipe", Swipe},
+    {"LevelComplete", LevelComplete}, {"LevelFail", LevelFail},
+    {"Confetti", Confetti},           {"BackgroundMusic", BackgroundMusic},
 };
 
 }  // namespace
@@ -250,8 +252,8 @@ int main(int argc, char** argv) {
         clip.name = recipe.name;
         clip.sampleRate = buffer.rate();
         clip.channels = 1;
-        clip.samples = std::make_shared<std::vector<float>>(buffer.samples().begin(),
-                                                            buffer.samples().end());
+        clip.samples =
+            std::make_shared<std::vector<float>>(buffer.samples().begin(), buffer.samples().end());
         const std::filesystem::path file = dir / (std::string(recipe.name) + ".wav");
         std::string error;
         if (!engine::WriteWav(file, clip, error)) {

@@ -29,7 +29,9 @@ private:
 }  // namespace
 
 std::vector<Partial> Bell(double decay) {
-    return {{1.0, 1.0, decay}, {2.0, 0.35, decay * 0.6}, {3.01, 0.18, decay * 0.4},
+    return {{1.0, 1.0, decay},
+            {2.0, 0.35, decay * 0.6},
+            {3.01, 0.18, decay * 0.4},
             {4.2, 0.08, decay * 0.25}};
 }
 
@@ -38,7 +40,9 @@ std::vector<Partial> Marimba(double decay) {
 }
 
 std::vector<Partial> Pluck(double decay) {
-    return {{1.0, 1.0, decay}, {2.0, 0.5, decay * 0.7}, {3.0, 0.25, decay * 0.5},
+    return {{1.0, 1.0, decay},
+            {2.0, 0.5, decay * 0.7},
+            {3.0, 0.25, decay * 0.5},
             {4.0, 0.12, decay * 0.35}};
 }
 

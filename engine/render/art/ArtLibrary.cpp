@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/MeshBuilder.h"
 #include "engine/render/art/Shapes.h"
@@ -19,6 +20,7 @@ struct Library {
     std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes;
     std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> materials;
     std::map<std::string, std::shared_ptr<const engine::Texture>, std::less<>> textures;
+    std::map<std::string, std::shared_ptr<const ParticleBurst>, std::less<>> bursts;
 };
 
 Library& library() {
@@ -113,6 +115,13 @@ std::shared_ptr<engine::Material> ArtLibrary::GetMaterial(std::string_view name)
 
 std::shared_ptr<const engine::Texture> ArtLibrary::GetTexture(std::string_view name) {
     return Find(library().textures, name, "texture", MakeTexture, &ArtMakers::texture);
+}
+
+std::shared_ptr<const ParticleBurst> ArtLibrary::GetBurst(std::string_view name) {
+    const auto none = [](std::string_view) {
+        return std::shared_ptr<const ParticleBurst>();
+    };
+    return Find(library().bursts, name, "burst", none, &ArtMakers::burst);
 }
 
 void ArtLibrary::Clear() {

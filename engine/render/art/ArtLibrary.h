@@ -9,6 +9,7 @@
 //   Textures:  "Sprite/Glow", "Sprite/Spark", "Sprite/Ring"
 //   Materials: "Particle/Flake" (unlit, double-sided: tumbling flakes),
 //              "Particle/Spark" (additive glow)
+//   Bursts:    none (a ParticleEmitter's "burst" field names a game's: its particles' numbers)
 // A game adds its own art with an ArtRegistration: its makers are asked, in registration order,
 // for every name the engine does not make. Unknown names give null and log an error naming the
 // missing piece, once.
@@ -19,6 +20,7 @@
 
 namespace engine {
 struct MeshData;
+struct ParticleBurst;
 class Material;
 class Texture;
 }  // namespace engine
@@ -30,6 +32,7 @@ struct ArtMakers {
     std::function<std::shared_ptr<const MeshData>(std::string_view name)> mesh;
     std::function<std::shared_ptr<Material>(std::string_view name)> material;
     std::function<std::shared_ptr<const Texture>(std::string_view name)> texture;
+    std::function<std::shared_ptr<const ParticleBurst>(std::string_view name)> burst;
 };
 
 class ArtLibrary {
@@ -37,6 +40,7 @@ public:
     static std::shared_ptr<const MeshData> GetMesh(std::string_view name);
     static std::shared_ptr<Material> GetMaterial(std::string_view name);
     static std::shared_ptr<const Texture> GetTexture(std::string_view name);
+    static std::shared_ptr<const ParticleBurst> GetBurst(std::string_view name);
     // Forgets everything made, not the makers (tests that check materials start from their made
     // state).
     static void Clear();
@@ -44,7 +48,8 @@ public:
 };
 
 // Registers a game's makers while the program starts, as components register their types:
-//   const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture});
+//   const engine::art::ArtRegistration registration({MakeMesh, MakeMaterial, MakeTexture,
+//   MakeBurst});
 struct ArtRegistration {
     explicit ArtRegistration(ArtMakers makers) { ArtLibrary::AddMakers(std::move(makers)); }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/FindObjects.h"
 #include "game/core/GameMode.h"
 #include "game/core/LevelProgression.h"
+#include "kit/configurations/ConfigAsset.h"
 #include "kit/configurations/Constants.h"
 #include "kit/database/DatabaseManager.h"
 #include "kit/database/GlobalPrefs.h"
@@ -24,8 +25,21 @@ engine::SceneInstance<BossModeController> instance;
 
 }  // namespace
 
+std::unique_ptr<BossLevelTable> BossLevelTable::Read(const engine::FieldReader& fields) {
+    auto table = std::make_unique<BossLevelTable>();
+    table->bossLevels.resize(fields.Count("bossLevels"));
+    for (size_t i = 0; i < table->bossLevels.size(); ++i) {
+        const engine::FieldReader level = fields.At("bossLevels", i);
+        table->bossLevels[i] = {level.Int("reward"), level.PositiveFloat("time", 60.0f)};
+    }
+    return table;
+}
+
 void BossModeController::Awake() {
     instance.Register(*this);
+    if (auto table =
+            VeskKit::Configurations::LoadConfigAsset<BossLevelTable>(BossLevelTable::kAsset))
+        bossLevels = std::move(table->bossLevels);
 }
 
 void BossModeController::OnDestroy() {
@@ -37,10 +51,12 @@ BossModeController* BossModeController::Find() {
 }
 
 int BossModeController::StoredLevel() {
-    _currentLevel = DatabaseManager::GetInt(LevelKey(GameMode::Boss), 0);
-    // A table that shrank between versions would leave the stored index past its end.
-    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size()))
+    const std::string key = LevelKey(GameMode::Boss);
+    _currentLevel = DatabaseManager::GetInt(key, 0);
+    if (_currentLevel < 0 || _currentLevel >= static_cast<int>(bossLevels.size())) {
         _currentLevel = 0;
+        DatabaseManager::SetInt(key, 0);
+    }
     return _currentLevel;
 }
 
@@ -87,11 +103,6 @@ void BossModeController::Continue() {
 namespace {
 const engine::ComponentRegistration<BossModeController> registration(
     "BossModeController", [](BossModeController& boss, const engine::FieldReader& fields) {
-        boss.bossLevels.resize(fields.Count("bossLevels"));
-        for (size_t i = 0; i < boss.bossLevels.size(); ++i) {
-            const engine::FieldReader level = fields.At("bossLevels", i);
-            boss.bossLevels[i] = {level.Int("reward"), level.Float("time")};
-        }
         boss.nextOfferThreshold = fields.Int("nextOfferThreshold", boss.nextOfferThreshold);
     });
 }  // namespace

@@ -146,6 +146,8 @@ void GameplayHudView::ModeUpdated(GameMode mode) {
     SetShown(refs->btnQuitBoss, boss);
     SetShown(refs->btnReloadAd, challenge);
     SetShown(refs->btnRloadAdBoss, boss);
+    // The strip is the normal sequence's; boss and challenge levels show their status there.
+    SetShown(refs->levelStrip, normal);
 }
 
 void GameplayHudView::BossLevelTimer() {
@@ -237,6 +239,7 @@ const engine::ComponentRegistration<GameplayHudViewRefs> refsRegistration(
         fields.Link("modeBoss", refs.modeBoss);
         fields.Link("levelNotif", refs.levelNotif);
         fields.Link("timer", refs.timer);
+        fields.Link("levelStrip", refs.levelStrip);
     });
 
 }  // namespace

@@ -26,4 +26,5 @@ public:
     engine::Handle<engine::GameObject> modeBoss;
     engine::Handle<engine::GameObject> levelNotif;  // the badge on the challenge button
     engine::Handle<engine::GameObject> timer;       // carries the countdown and its label
+    engine::Handle<engine::GameObject> levelStrip;  // the normal levels' progress strip
 };

@@ -12,7 +12,6 @@ namespace EM = VeskKit::Events::EventManager;
 
 void EmptyAddLifeView::Show(const std::any& model) {
     BaseUIViewController::Show(model);
-    _tlc_free_lives = TimeBasedLivesController();
     Refresh();
 }
 
@@ -31,8 +30,9 @@ void EmptyAddLifeView::Refresh() {
     EmptyAddLifeViewRefs* refs = Refs();
     if (!refs)
         return;
-    const bool full = lives_.Apply(*this, refs->txtCurrentLives, refs->txtTimer, [this] { Refresh(); },
-                                   LivesDisplay::WhenFull::LetCountdownRun);
+    const bool full = lives_.Apply(
+        *this, refs->txtCurrentLives, refs->txtTimer, [this] { Refresh(); },
+        LivesDisplay::WhenFull::LetCountdownRun);
     VeskKit::UIView::SetInteractable(refs->btnGetLife, !full);
 }
 

@@ -6,15 +6,12 @@
 
 #include "game/features/lives/EmptyAddLifeViewRefs.h"
 #include "game/features/lives/FreeLivesCountdown.h"
-#include "game/features/lives/TimeBasedLivesController.h"
 #include "kit/uiview/BaseUIViewController.h"
 #include "kit/uiview/ButtonListeners.h"
 
 class EmptyAddLifeView final : public VeskKit::UIView::BaseUIViewController<EmptyAddLifeViewRefs> {
 public:
     static constexpr const char* kRewardedPlacement = "rv_add_life_challenge_mode";
-
-    TimeBasedLivesController _tlc_free_lives;  // made anew at each show
 
     void Show(const std::any& model) override;
     void RegisterEvents() override;

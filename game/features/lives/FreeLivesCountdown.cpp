@@ -19,9 +19,11 @@ using VeskKit::Database::DatabaseManager;
 
 void GrantFreeLives() {
     const engine::DateTime now = engine::WallClock::Now();
-    const double elapsed = now.SecondsSince(DatabaseManager::GetTime(Constants::FREE_LIVES_TIME_KEY, now));
+    const double elapsed =
+        now.SecondsSince(DatabaseManager::GetTime(Constants::FREE_LIVES_TIME_KEY, now));
     const int current = static_cast<int>(std::floor(CurrencyManager::GetCurrency(Currency::Lives)));
-    const int earned = lives::EarnedLives(elapsed, lives::FreeLivesTimerDelay(), current, lives::MaxLives());
+    const int earned =
+        lives::EarnedLives(elapsed, lives::FreeLivesTimerDelay(), current, lives::MaxLives());
     DatabaseManager::SetTime(Constants::FREE_LIVES_TIME_KEY, now);
     // Announced, so that every lives display shows the new count, not only the one whose
     // countdown ended (the menu and its challenge page are up together).
@@ -45,7 +47,8 @@ engine::Routine LivesDisplay::FreeLivesCountdown(engine::Handle<engine::ui::Labe
         refresh();
 }
 
-bool LivesDisplay::Apply(engine::Component& owner, const engine::Handle<engine::ui::Label>& countLabel,
+bool LivesDisplay::Apply(engine::Component& owner,
+                         const engine::Handle<engine::ui::Label>& countLabel,
                          const engine::Handle<engine::ui::Label>& timerLabel,
                          std::function<void()> refresh, WhenFull whenFull) {
     const double balance = CurrencyManager::GetCurrency(Currency::Lives);

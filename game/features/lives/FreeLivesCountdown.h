@@ -22,8 +22,10 @@
 // and starts the next interval now.
 void GrantFreeLives();
 
-// One lives display's count, timer and countdown. The routine runs on the display's own
-// component, so hiding the display ends it.
+// One lives display's count, timer and countdown: what each lives display (the menu, the
+// challenge screen, the add-life popup) holds. The countdown measures the interval with a lives
+// timer of its own, made when it starts; it runs on the display's component, so hiding the
+// display ends it.
 class LivesDisplay {
 public:
     enum class WhenFull { StopCountdown, LetCountdownRun };

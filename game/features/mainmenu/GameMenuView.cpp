@@ -117,7 +117,8 @@ void GameMenuView::OnUpdateCurrency(Currency currency) {
     GameMenuViewRefs* refs = Refs();
     if (!refs)
         return;
-    lives_.Apply(*this, refs->txtLives, refs->txtLivesTimer, [this] { OnUpdateCurrency(Currency::Lives); });
+    lives_.Apply(*this, refs->txtLives, refs->txtLivesTimer,
+                 [this] { OnUpdateCurrency(Currency::Lives); });
     if (currency == Currency::Coins) {
         SetText(refs->txtCoins,
                 VeskKit::Format::ToString(

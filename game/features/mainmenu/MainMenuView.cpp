@@ -16,6 +16,7 @@ void MainMenuView::RegisterEvents() {
     if (MainMenuViewRefs* refs = Refs()) {
         buttons_.Add(refs->StartButton, [this] { PlayButtonClicked(); });
         buttons_.Add(refs->SettingsButton, [this] { SettingsButtonClicked(); });
+        buttons_.Add(refs->SkinsButton, [this] { SkinsButtonClicked(); });
     }
 }
 
@@ -42,6 +43,11 @@ void MainMenuView::SettingsButtonClicked() {
     PlayButtonImpact();
 }
 
+void MainMenuView::SkinsButtonClicked() {
+    EM::DoFireShowViewEvent({VeskKit::UIView::Views::Collection});
+    PlayButtonImpact();
+}
+
 namespace {
 
 const VeskKit::UIView::ViewRegistration<MainMenuView> registration("MainMenuView");
@@ -50,6 +56,7 @@ const engine::ComponentRegistration<MainMenuViewRefs> refsRegistration(
     "MainMenuViewRefs", [](MainMenuViewRefs& refs, const engine::FieldReader& fields) {
         fields.Link("StartButton", refs.StartButton);
         fields.Link("SettingsButton", refs.SettingsButton);
+        fields.Link("SkinsButton", refs.SkinsButton);
     });
 
 }  // namespace

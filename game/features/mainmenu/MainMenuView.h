@@ -18,6 +18,7 @@ public:
     // an empty screen.
     void PlayButtonClicked();
     void SettingsButtonClicked();
+    void SkinsButtonClicked();
 
 private:
     VeskKit::UIView::ButtonListeners buttons_;

@@ -9,4 +9,5 @@ class MainMenuViewRefs final : public VeskKit::UIView::BaseUIViewRefs {
 public:
     engine::Handle<engine::ui::Button> StartButton;
     engine::Handle<engine::ui::Button> SettingsButton;
+    engine::Handle<engine::ui::Button> SkinsButton;  // opens the collection screen
 };

@@ -19,6 +19,7 @@
 #include "engine/rope/RopeSolver.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CoreEvents.h"
+#include "game/features/pin/LandingRoom.h"
 #include "game/features/pin/PinEvents.h"
 #include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeEvents.h"
@@ -161,6 +162,20 @@ void PinMovementController::SetCarried(bool carried) {
         solver->solver().SetEndSlip(rope->id(), engine::rope::RopeEnd::End, slip);
 }
 
+// Over its slot, coming down: the body stands on the board again, and the ropes lying where it
+// stands are moved aside first.
+void PinMovementController::Land() {
+    engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
+    engine::RopeObstacle* body = GetComponent<engine::RopeObstacle>();
+    if (rope && rope->solver() && body) {
+        const float scale = transform().LocalScale().x;
+        MakeRoomToLand(rope->solver()->solver(),
+                       PinBody{transform().Position(), body->radius * scale, kBodyHeight * scale},
+                       rope->id());
+    }
+    SetCarried(false);
+}
+
 void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
     SetCarried(true);
@@ -209,8 +224,11 @@ void PinMovementController::MoveToSlot(Slot* finalSlot) {
     const glm::vec3 target = finalSlot->transform().Position();
     resetDur = glm::distance(transform().Position(), target) / kSlideSpeed;
     const engine::Handle<Slot> slot = finalSlot;
-    auto sequence = engine::Tweens::Sequence().Append(
-        engine::Tweens::Move(transform(), target, resetDur).SetEase(engine::Ease::OutQuad));
+    auto sequence =
+        engine::Tweens::Sequence()
+            .Append(
+                engine::Tweens::Move(transform(), target, resetDur).SetEase(engine::Ease::OutQuad))
+            .AppendCallback([this] { Land(); });
     const std::vector<engine::Tween> lowering = LiftTo(0.0f, kLiftSeconds);
     for (size_t i = 0; i < lowering.size(); ++i) {
         engine::Tween tween = lowering[i];
@@ -228,7 +246,6 @@ void PinMovementController::MoveToSlotComplete(engine::Handle<Slot> finalSlot) {
         drag->damping = touchDamping;
     currentSlot = finalSlot;
     isResetting = false;
-    SetCarried(false);
     if (pickTimer >= pickTimeThreshold)
         Events::DoFireCheckCollision();
     pickTimer = 0.0f;

@@ -31,6 +31,8 @@ public:
     static constexpr float kCarriedSlipLength = 0.8f;
     // A held pin rises, and a dropped one comes down, over this long.
     static constexpr float kLiftSeconds = 0.1f;
+    // The height of the pin's model above the board: ropes are moved off the body it stands in.
+    static constexpr float kBodyHeight = 0.35f;
 
     float liftOffset = 0.5f;
     float resetDur = 0.3f;
@@ -81,6 +83,7 @@ private:
     void ApplyPinType();
     void SetCarried(bool carried);
     void MoveToSlot(Slot* finalSlot);
+    void Land();
     void MoveToSlotComplete(engine::Handle<Slot> finalSlot);
     // Tweens the rope point and the model to `height` over their resting heights.
     std::vector<engine::Tween> LiftTo(float height, float seconds);

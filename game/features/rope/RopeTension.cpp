@@ -14,13 +14,21 @@ namespace Events = VeskKit::Events::EventManager;
 void RopeTension::Awake() {
     if (!rope)
         rope = GetComponent<engine::RopeActor>();
-    if (auto* renderer = GetComponent<engine::MeshRenderer>())
-        localMaterial = renderer->material();
-    if (localMaterial)
-        normalColor = localMaterial->color;
+    renderer_ = GetComponent<engine::MeshRenderer>();
+    TakeMaterial();
+}
+
+void RopeTension::TakeMaterial() {
+    // A new skin gives the renderer a new shared material, and with it a new instance to tint.
+    engine::MeshRenderer* renderer = renderer_.Get();
+    engine::Material* worn = renderer ? renderer->material() : nullptr;
+    if (worn != localMaterial && worn)
+        normalColor = worn->color;
+    localMaterial = worn;
 }
 
 void RopeTension::Update() {
+    TakeMaterial();
     engine::RopeActor* actor = rope.Get();
     if (!actor || actor->restLength() <= 0.0f) {
         if (localMaterial)

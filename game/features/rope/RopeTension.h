@@ -23,7 +23,7 @@ public:
     glm::vec4 normalColor{1.0f};
     glm::vec4 tensionColor{1.0f, 0.0f, 0.0f, 1.0f};
     engine::Handle<engine::RopeActor> rope;
-    // The rope's own material instance (made by its renderer, destroyed with it).
+    // The rope's own material instance (made by its renderer, replaced when a skin is applied).
     engine::Material* localMaterial = nullptr;
 
     float Tension() const { return tension_; }
@@ -32,5 +32,8 @@ public:
     void Update() override;
 
 private:
+    void TakeMaterial();
+
+    engine::Handle<engine::MeshRenderer> renderer_;
     float tension_ = 0.0f;
 };

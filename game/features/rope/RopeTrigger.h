@@ -2,8 +2,9 @@
 // The trigger-volume untangle test and the clearing of a free rope. After a pin move settles,
 // every remaining rope gets a convex trigger volume around its current shape (LevelHandler);
 // a volume entered by another rope's volume or a bolt marks its rope as still tangled. A rope
-// found unmarked is free: its pins are disposed, the tail pin jumps onto the head pin and grows,
-// and about 0.85 s later both slots are free and the rope is gone.
+// found unmarked is free: its pins are disposed, the tail pin jumps onto the head pin drawing the
+// thinning rope after it, both swell and shrink away, and about 0.85 s later both slots are free
+// and the rope is gone.
 
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
 
 private:
     void PlayClearSequence(PinMovementController& head, PinMovementController& tail);
+    // The rope and the flying pin stop touching what stays on the board.
+    void LetGo(PinMovementController& flying);
+    // The tube's thickness down to nothing.
+    engine::Tween ThinAway(float seconds);
     void SetRendererOn(bool on);
 
     bool isColliding_ = false;

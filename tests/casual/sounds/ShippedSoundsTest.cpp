@@ -36,11 +36,10 @@ TEST_F(ShippedSoundsTest, EverySoundTheGamePlaysHasAClipThatLoads) {
     engine::LogCapture log;
     const SoundsData* data = SoundsData::Load();
     ASSERT_NE(data, nullptr);
-    for (SoundType type :
-         {SoundType::ButtonClick, SoundType::PinSelect, SoundType::PinDeselect,
-          SoundType::RopeClear, SoundType::CoinCollect, SoundType::LevelComplete,
-          SoundType::LevelFail, SoundType::Confetti, SoundType::Star, SoundType::MenuOpen,
-          SoundType::Swipe, SoundType::BackgroundMusic}) {
+    for (SoundType type : {SoundType::ButtonClick, SoundType::PinSelect, SoundType::PinDeselect,
+                           SoundType::RopeClear, SoundType::CoinCollect, SoundType::LevelComplete,
+                           SoundType::LevelFail, SoundType::Confetti, SoundType::Star,
+                           SoundType::MenuOpen, SoundType::Swipe, SoundType::BackgroundMusic}) {
         const engine::AudioClip* clip = data->Clip(type);
         ASSERT_NE(clip, nullptr) << SoundTypeName(type);
         EXPECT_GT(clip->length(), 0.05) << SoundTypeName(type);
@@ -55,7 +54,8 @@ TEST_F(ShippedSoundsTest, TheMusicLoopsForHalfAMinuteWithoutASeam) {
     const std::vector<float>& s = *music->samples;
     // From the last sample to the first, the wave moves no more than it does anywhere inside.
     float largestStep = 0.0f;
-    for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     // Nor does it fade in or out at the seam: its first and last tenths of a second are about as
     // loud as the same places of a bar in the middle.
@@ -83,7 +83,8 @@ TEST_F(ShippedSoundsTest, AFaultyRecordIsReportedWithItsPathAndLeftOut) {
             {"type": 17, "clip": ["Sounds/Swipe", 5]},
             {"type": "Star", "clip": "Sounds/Star"}]})");
     engine::LogCapture log;
-    const SoundsData data = SoundsData::Read(engine::FieldReader(table, "Sounds.json", "", nullptr));
+    const SoundsData data =
+        SoundsData::Read(engine::FieldReader(table, "Sounds.json", "", nullptr));
     ASSERT_EQ(data.m_SoundEffectArray.size(), 1u);
     EXPECT_EQ(data.m_SoundEffectArray[0].type, SoundType::PinSelect);
     ASSERT_EQ(data.m_MultiSoundEffectArray.size(), 1u);
@@ -99,8 +100,9 @@ TEST_F(ShippedSoundsTest, AFaultyRecordIsReportedWithItsPathAndLeftOut) {
         EXPECT_TRUE(log.Contains(expected)) << expected;
 }
 
-// Every button a player can press in a view makes its sound: each object with a Button in
-// assets/views carries PlaySfxOnClick beside it. A new view's buttons need the one line
+// Every button a player can press makes its sound: each object with a Button in the view
+// templates (and the pieces and UI templates that screens are built from) carries PlaySfxOnClick
+// beside it. A new view's buttons need the one line
 // {"type": "PlaySfxOnClick"} (with "soundType" when the button has a sound of its own).
 void ExpectSoundOnEveryButton(const nlohmann::json& object, const std::string& where) {
     bool button = false, sound = false;
@@ -114,15 +116,18 @@ void ExpectSoundOnEveryButton(const nlohmann::json& object, const std::string& w
 }
 
 TEST_F(ShippedSoundsTest, EveryButtonOfEveryViewPlaysItsSound) {
-    int views = 0;
-    for (const auto& entry : fs::directory_iterator(kAssets / "views")) {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream in(entry.path());
-        ExpectSoundOnEveryButton(nlohmann::json::parse(in), entry.path().filename().string());
-        ++views;
+    int templates = 0;
+    for (const char* folder : {"views", "pieces", "ui"}) {
+        for (const auto& entry : fs::directory_iterator(kAssets / folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            std::ifstream in(entry.path());
+            ExpectSoundOnEveryButton(nlohmann::json::parse(in),
+                                     std::string(folder) + "/" + entry.path().filename().string());
+            ++templates;
+        }
     }
-    EXPECT_GT(views, 0);
+    EXPECT_GT(templates, 0);
 }
 
 }  // namespace

@@ -15,14 +15,16 @@ class SoundsControllerTest : public sounds_testing::SoundsFixture {
 protected:
     std::vector<engine::AudioSource*> OneShotSources() {
         std::vector<engine::AudioSource*> found;
-        for (auto* s : controller->gameObject().GetComponentsInChildren<engine::AudioSource>(true)) {
+        for (auto* s :
+             controller->gameObject().GetComponentsInChildren<engine::AudioSource>(true)) {
             if (s->gameObject().name() == "OneShotAudio")
                 found.push_back(s);
         }
         return found;
     }
     engine::AudioSource* Music() {
-        for (auto* s : controller->gameObject().GetComponentsInChildren<engine::AudioSource>(true)) {
+        for (auto* s :
+             controller->gameObject().GetComponentsInChildren<engine::AudioSource>(true)) {
             if (s->gameObject().name() == "BgmAudio")
                 return s;
         }
@@ -47,9 +49,9 @@ TEST_F(SoundsControllerTest, PinsAndRopesPlayAtRandomPitchesInTheirRanges) {
         SoundType type;
         float low, high;
     };
-    for (const Case c : {Case{SoundType::PinSelect, 0.85f, 1.0f},
-                         Case{SoundType::PinDeselect, 0.85f, 1.0f},
-                         Case{SoundType::RopeClear, 0.6f, 0.85f}}) {
+    for (const Case c :
+         {Case{SoundType::PinSelect, 0.85f, 1.0f}, Case{SoundType::PinDeselect, 0.85f, 1.0f},
+          Case{SoundType::RopeClear, 0.6f, 0.85f}}) {
         SCOPED_TRACE(SoundTypeName(c.type));
         float lowest = 10.0f, highest = 0.0f;
         for (int i = 0; i < 20; ++i) {
@@ -110,10 +112,10 @@ TEST_F(SoundsControllerTest, VolumeIsTheTypesFactorTimesTheMultiplierUpToFull) {
         SoundType type;
         float multiplier, volume;
     };
-    for (const Case c : {Case{SoundType::PinSelect, 7.5f, 1.0f},  // 0.25 × 7.5, clamped
-                         Case{SoundType::ButtonClick, 7.5f, 0.375f},
-                         Case{SoundType::MenuOpen, 7.5f, 0.15f},
-                         Case{SoundType::ButtonClick, 2.0f, 0.1f}}) {
+    for (const Case c :
+         {Case{SoundType::PinSelect, 7.5f, 1.0f},  // 0.25 × 7.5, clamped
+          Case{SoundType::ButtonClick, 7.5f, 0.375f}, Case{SoundType::MenuOpen, 7.5f, 0.15f},
+          Case{SoundType::ButtonClick, 2.0f, 0.1f}}) {
         SoundsController::SetSoundMutiplier(c.multiplier);
         SoundsController::PlaySound(c.type);
         EXPECT_FLOAT_EQ(Last().volume, c.volume) << SoundTypeName(c.type);

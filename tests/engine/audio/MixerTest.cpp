@@ -101,4 +101,13 @@ TEST(MixerTest, AnEmptyClipEndsAtOnce) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+// Where a voice starts in the output stream is the output made so far, with a device or without.
+TEST(MixerTest, OutputSecondsCountWhatWasMixedOrMovedOn) {
+    Mixer mixer(48000);
+    EXPECT_EQ(mixer.outputSeconds(), 0.0);
+    MixFrames(mixer, 4800);
+    mixer.Advance(2400);
+    EXPECT_DOUBLE_EQ(mixer.outputSeconds(), 0.15);
+}
+
 }  // namespace

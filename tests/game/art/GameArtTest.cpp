@@ -4,12 +4,14 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "game/art/PinModels.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
 #include "support/MeshChecks.h"
@@ -19,8 +21,11 @@ namespace {
 using engine::art::ArtLibrary;
 
 TEST(GameArtTest, EveryBoardMeshIsWellFormed) {
-    for (const char* name : {"Board", "Board/4x6", "Slot", "SlotHighlight", "SlotOutline", "Bolt",
-                             "Pin/Classic", "Pin/Peg", "Pin/Hex", "Pin/Crystal", "Pin/Spool"}) {
+    std::vector<std::string> names = {"Board", "Board/4x6", "Slot", "SlotHighlight",
+                                      "SlotOutline", "Bolt"};
+    for (int s = 0; s < art::kPinStyleCount; ++s)
+        names.push_back(std::string("Pin/") + art::PinStyleName(static_cast<art::PinStyle>(s)));
+    for (const std::string& name : names) {
         auto mesh = ArtLibrary::GetMesh(name);
         ASSERT_NE(mesh, nullptr) << name;
         testing_support::ExpectWellFormed(name, *mesh);
@@ -28,8 +33,10 @@ TEST(GameArtTest, EveryBoardMeshIsWellFormed) {
 }
 
 TEST(GameArtTest, PinModelsHaveAColourBodyAndATrimAndDifferInShape) {
-    std::vector<size_t> vertexCounts;
-    for (const char* style : {"Classic", "Peg", "Hex", "Crystal", "Spool"}) {
+    // Told apart by their vertex count, height and width together.
+    std::vector<std::tuple<size_t, int, int>> shapes;
+    for (int s = 0; s < art::kPinStyleCount; ++s) {
+        const char* style = art::PinStyleName(static_cast<art::PinStyle>(s));
         auto mesh = ArtLibrary::GetMesh(std::string("Pin/") + style);
         ASSERT_EQ(mesh->SubMeshCount(), 2u) << style;
         float top = 0.0f, widest = 0.0f;
@@ -41,10 +48,11 @@ TEST(GameArtTest, PinModelsHaveAColourBodyAndATrimAndDifferInShape) {
         EXPECT_GT(top, 0.3f) << style;
         EXPECT_LT(top, 0.45f) << style;
         EXPECT_LT(widest, 0.26f) << style;
-        vertexCounts.push_back(mesh->VertexCount());
+        shapes.emplace_back(mesh->VertexCount(), static_cast<int>(std::round(top * 100.0f)),
+                            static_cast<int>(std::round(widest * 100.0f)));
     }
-    std::sort(vertexCounts.begin(), vertexCounts.end());
-    EXPECT_EQ(std::unique(vertexCounts.begin(), vertexCounts.end()), vertexCounts.end());
+    std::sort(shapes.begin(), shapes.end());
+    EXPECT_EQ(std::unique(shapes.begin(), shapes.end()), shapes.end());
 }
 
 TEST(GameArtTest, AColourByNumberIsTheSameMaterialAndUnknownNamesGiveNull) {
@@ -70,7 +78,9 @@ TEST(GameArtTest, EveryRopeSkinComesInEveryColourWithItsMaps) {
             ASSERT_NE(m, nullptr) << name;
             EXPECT_NE(m->GetTexture(base), nullptr) << name;
             EXPECT_NE(m->GetTexture(bump), nullptr) << name;
-            EXPECT_EQ(m->GetTexture(emission) != nullptr, pattern == "Glowing") << name;
+            EXPECT_EQ(m->GetTexture(emission) != nullptr,
+                      art::RopePatternGlows(static_cast<art::RopePattern>(p)))
+                << name;
         }
     }
 }

@@ -20,7 +20,7 @@
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
-#include "monetization/ads/EditorAdNetwork.h"
+#include "monetization/ads/AdsManager.h"
 #include "monetization/startup/MonetizationServices.h"
 #include "support/EngineFixture.h"
 
@@ -53,18 +53,18 @@ protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        EditorAdNetwork::simulation = {};
+        AdsManager::Instance().Network().Simulate({});
         engine.System<engine::RawInput>();
         engine.System<engine::TouchInput>().AddSource(fingers);
         engine.System<engine::FingerSelection>();
         engine.System<engine::TweenManager>();
-        InstallMonetizationServices(engine);
+        InstallMonetizationServices(engine, true);
         RegisterGameScenes(engine.scenes());
         OpenMenuScene(engine);
     }
     void TearDown() override {
         engine::TouchInput::Instance().RemoveSource(fingers);
-        EditorAdNetwork::simulation = {};
+        AdsManager::Instance().Network().Simulate({});
         KnotfallController::CurrentMode = GameMode::Normal;
         engine::Preferences::SetCurrent(nullptr);
     }

@@ -38,15 +38,17 @@ TEST_F(GameplayHudTest, EachModeShowsItsPanelsAndButtons) {
     };
     const Case cases[] = {
         {GameMode::Normal,
-         {"btnChallengeMode", "btnReload"},
+         {"btnChallengeMode", "btnReload", "LevelStrip"},
          {"movesPanel", "modeHard", "modeBoss", "timer", "btnCloseChallenge", "btnQuitBoss",
           "btnReloadAd", "btnRloadAdBoss"}},
         {GameMode::Boss,
          {"movesPanel", "modeBoss", "timer", "btnQuitBoss", "btnRloadAdBoss"},
-         {"modeHard", "btnChallengeMode", "btnReload", "btnCloseChallenge", "btnReloadAd"}},
+         {"modeHard", "btnChallengeMode", "btnReload", "btnCloseChallenge", "btnReloadAd",
+          "LevelStrip"}},
         {GameMode::Challenge,
          {"movesPanel", "modeHard", "btnCloseChallenge", "btnReloadAd"},
-         {"modeBoss", "timer", "btnChallengeMode", "btnReload", "btnQuitBoss", "btnRloadAdBoss"}},
+         {"modeBoss", "timer", "btnChallengeMode", "btnReload", "btnQuitBoss", "btnRloadAdBoss",
+          "LevelStrip"}},
     };
     for (const Case& c : cases) {
         EM::DoFireUpdateMode(c.mode);

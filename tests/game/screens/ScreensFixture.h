@@ -22,7 +22,6 @@
 #include "kit/uiview/UIViewController.h"
 #include "kit/uiview/ViewEvents.h"
 #include "monetization/ads/AdsManager.h"
-#include "monetization/ads/EditorAdNetwork.h"
 #include "support/EngineFixture.h"
 
 namespace screens_testing {
@@ -35,16 +34,14 @@ protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        EditorAdNetwork::simulation = {};
         AdsManager::Instance().ClearRequests();
         AdsManager::Instance().Initialize();
         engine::Instantiate("scenes/Gameplay");
-        RunSeconds(1.1);  // the menu is up and the first simulated ad has loaded
+        RunSeconds(3.5);  // the menu is up and the networks' start-up has loaded a rewarded ad
         EM::DoFireHideAllViewsEvent();
         VeskKit::Events::EventJournal::Clear();
     }
     void TearDown() override {
-        EditorAdNetwork::simulation = {};
         KnotfallController::CurrentMode = GameMode::Normal;  // the mode in play is process-wide
         engine::Preferences::SetCurrent(nullptr);
     }

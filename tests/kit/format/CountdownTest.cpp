@@ -10,11 +10,20 @@ namespace {
 // The remaining time is rounded once, then split: no part can read 60.
 TEST(CountdownTest, RoundsTheRemainingTimeOnceThenSplitsIt) {
     const std::pair<double, const char*> cases[] = {
-        {1799.6, "30:00"}, {1799.4, "29:59"}, {59.5, "01:00"},  {59.49, "00:59"},
-        {0.5, "00:01"},    {0.4, "00:00"},    {0.0, "00:00"},   {-12.0, "00:00"},
-        {3600.0, "60:00"}, {5999.5, "100:00"}, {std::numeric_limits<double>::quiet_NaN(), "00:00"},
+        {1799.6, "30:00"},
+        {1799.4, "29:59"},
+        {59.5, "01:00"},
+        {59.49, "00:59"},
+        {0.5, "00:01"},
+        {0.4, "00:00"},
+        {0.0, "00:00"},
+        {-12.0, "00:00"},
+        {3600.0, "60:00"},
+        {5999.5, "100:00"},
+        {std::numeric_limits<double>::quiet_NaN(), "00:00"},
     };
-    for (const auto& [remaining, text] : cases) EXPECT_EQ(MinutesSecondsText(remaining), text) << remaining;
+    for (const auto& [remaining, text] : cases)
+        EXPECT_EQ(MinutesSecondsText(remaining), text) << remaining;
 
     const CountdownParts parts = SplitCountdown(7322.6);  // 2 h 2 min 2.6 s
     EXPECT_EQ(parts.totalSeconds, 7323);

@@ -132,7 +132,8 @@ TEST_F(HapticsToolkitTest, ACustomImpactRampsOnAnEaseInCurveAndStopsAtItsEnd) {
     EXPECT_FLOAT_EQ(Last().duration, 1.0f);
     RunSeconds(0.5);
     EXPECT_EQ(Last().kind, Kind::ContinuousUpdate);
-    EXPECT_NEAR(Last().intensity, 10.0f + 80.0f * 0.25f, 1.0f);  // half way in time, a quarter in value
+    EXPECT_NEAR(Last().intensity, 10.0f + 80.0f * 0.25f,
+                1.0f);  // half way in time, a quarter in value
     EXPECT_NEAR(Last().sharpness, 40.0f * 0.25f, 0.5f);
     RunSeconds(0.6);
     EXPECT_EQ(Last().kind, Kind::ContinuousStop);
@@ -148,7 +149,8 @@ TEST_F(HapticsToolkitTest, APatternPlaysItsRumbleAndAFaultyOneIsReported) {
         "WaveFormAsset": {"pattern": [0, 40, 60], "amplitudes": [0, 200, 80]},
         "RumbleWaveFormAsset": {"pattern": [0.04, 0.06], "lowFrequency": [0.8, 0.3],
                                 "highFrequency": [0.4, 0.1]}})");
-    const auto preset = HapticPatternPreset::Read(engine::FieldReader(good, "Buzz.json", "", nullptr));
+    const auto preset =
+        HapticPatternPreset::Read(engine::FieldReader(good, "Buzz.json", "", nullptr));
     ASSERT_TRUE(preset.has_value());
     AdvanceHapticImpact::PlayHaptic(*preset);
     EXPECT_EQ(Last().kind, Kind::Pattern);
@@ -163,8 +165,10 @@ TEST_F(HapticsToolkitTest, APatternPlaysItsRumbleAndAFaultyOneIsReported) {
     engine::LogCapture log;
     EXPECT_FALSE(HapticPatternPreset::Read(engine::FieldReader(bad, "Buzz.json", "", nullptr)));
     EXPECT_TRUE(log.Contains("Buzz.json: /WaveFormAsset/amplitudes: expected one amplitude"));
-    EXPECT_TRUE(log.Contains("Buzz.json: /RumbleWaveFormAsset/lowFrequency: expected one strength"));
-    EXPECT_TRUE(log.Contains("Buzz.json: /RumbleWaveFormAsset/highFrequency: expected one strength"));
+    EXPECT_TRUE(
+        log.Contains("Buzz.json: /RumbleWaveFormAsset/lowFrequency: expected one strength"));
+    EXPECT_TRUE(
+        log.Contains("Buzz.json: /RumbleWaveFormAsset/highFrequency: expected one strength"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(TimerTest, SetTimeWithoutStartOnlyShowsTheTime) {
     EXPECT_EQ(starts, 0);
 
     const std::pair<float, const char*> shown[] = {
-        {0.0f, "00:00"},    {59.4f, "00:59"},    {59.5f, "01:00"},    {60.0f, "01:00"},
+        {0.0f, "00:00"},    {59.4f, "00:59"},    {59.5f, "01:00"}, {60.0f, "01:00"},
         {3599.9f, "60:00"}, {6000.0f, "100:00"}, {-0.3f, "00:00"},
     };
     for (const auto& [time, text] : shown) {

@@ -1,89 +1,255 @@
-// The ads manager over the simulated network: what a rewarded request answers and reports for
-// each way an ad can end, and the banner refresh.
+// The ads manager over the two stand-in networks: which network serves, what each request
+// answers and reports, the interstitial pacing, gate, continuation and time-out, the memory test,
+// and the load back-off.
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/Network.h"
-#include "monetization/ads/AdsManager.h"
-#include "monetization/ads/EditorAdNetwork.h"
-#include "monetization/analytics/AnalyticsManager.h"
-#include "support/EngineFixture.h"
+#include "engine/core/FindObjects.h"
+#include "engine/platform/Device.h"
+#include "kit/database/GlobalPrefs.h"
+#include "monetization/ads/AdmobAdNetwork.h"
+#include "monetization/ads/RamInfo.h"
+#include "monetization/ads/TestAdOverlay.h"
+#include "tests/monetization/support/AdsRun.h"
 
 namespace {
 
-class AdsManagerTest : public testing_support::EngineFixture {
-protected:
-    void SetUp() override {
-        EditorAdNetwork::simulation = {};
-        AdsManager::Instance().ClearRequests();
-        AdsManager::Instance().Initialize();
-        RunSeconds(1.1);  // the first simulated ad has loaded
-        AnalyticsManager::ClearJournal();
-    }
-    void TearDown() override {
-        EditorAdNetwork::simulation = {};
-        engine::Network::SetOverride(std::nullopt);
-        AnalyticsManager::ClearJournal();
-    }
-};
+using monetization_testing::AdsRun;
+using Reports = std::vector<std::string>;
+
+void SetFill(ServiceSettings& settings, AdFormat format, double max, double admob) {
+    settings.max.Simulation(format).fill = max;
+    settings.admob.Simulation(format).fill = admob;
+}
 
 struct RewardedCase {
     const char* name;
+    double maxFill, admobFill;
+    AdViewer viewer;
     bool online;
-    AdSimulation simulation;
     std::vector<bool> answers;  // what the callback heard, in order
-    std::vector<std::string> reports;
+    Reports reports;
 };
 
-TEST_F(AdsManagerTest, ARewardedRequestAnswersAndReportsByHowTheAdEnds) {
+TEST(AdsManagerTest, ARewardedRequestGoesToMaxFirstThenAdmobAndAnswersByHowTheAdEnds) {
     const std::vector<RewardedCase> cases = {
-        {"watched to the end",
-         true,
-         {true, true},
-         {true},
-         {"ads_rewarded_tried:AdmobOnly", "ads_rewarded_success:AdmobOnly",
-          "ads_rewarded_shown:rv_reward_multiplier:AdmobOnly"}},
-        {"closed early",
-         true,
-         {true, false},
-         {},
-         {"ads_rewarded_tried:AdmobOnly", "ads_rewarded_success:AdmobOnly"}},
-        {"nothing to show",
-         true,
-         {false, true},
-         {false},
-         {"ads_rewarded_tried:AdmobOnly", "ads_rewarded_failed:AdmobOnly"}},
-        {"offline", false, {true, true}, {}, {}},
+        {"MAX has one, watched", 1, 1, AdViewer::Watch, true, {true},
+         {"ads_rewarded_tried:MaxAndAdmob", "ads_rewarded_success:MaxAdNetwork",
+          "ads_rewarded_shown:rv_reward_multiplier:MaxAdNetwork"}},
+        {"only AdMob has one", 0, 1, AdViewer::Watch, true, {true},
+         {"ads_rewarded_tried:MaxAndAdmob", "ads_rewarded_failed:MaxAdNetwork",
+          "ads_rewarded_success:AdmobAdNetwork",
+          "ads_rewarded_shown:rv_reward_multiplier:AdmobAdNetwork"}},
+        {"neither has one", 0, 0, AdViewer::Watch, true, {false},
+         {"ads_rewarded_tried:MaxAndAdmob", "ads_rewarded_failed:MaxAdNetwork",
+          "ads_rewarded_failed:AdmobAdNetwork"}},
+        {"closed early", 1, 1, AdViewer::Close, true, {},
+         {"ads_rewarded_tried:MaxAndAdmob", "ads_rewarded_success:MaxAdNetwork"}},
+        {"offline", 1, 1, AdViewer::Watch, false, {}, {}},
     };
     for (const RewardedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsManager& ads = AdsManager::Instance();
-        ads.Network().Simulate(c.simulation);
-        RunSeconds(1.1);  // an ad dropped or shown by the case before is loaded again
-        AnalyticsManager::ClearJournal();
+        AdsRun run("available-2048MB", [&](ServiceSettings& settings) {
+            SetFill(settings, AdFormat::Rewarded, c.maxFill, c.admobFill);
+            settings.viewer = c.viewer;
+        });
+        AdsManager& ads = run.Start();
+        run.NewReports();
         engine::Network::SetOverride(c.online);
 
         std::vector<bool> answers;
         ads.ShowRewardedAd("rv_reward_multiplier", [&](bool earned) { answers.push_back(earned); });
-        RunSeconds(1.0);  // well past the 0.3 s the ad stays up
+        run.Run(2.0);  // well past the 0.3 s a test ad runs
 
         EXPECT_EQ(answers, c.answers);
-        EXPECT_EQ(AnalyticsManager::Journal(), c.reports);
-        engine::Network::SetOverride(std::nullopt);
+        EXPECT_EQ(run.NewReports(), c.reports);
+        EXPECT_FALSE(ads.Network().IsShowing());
     }
 }
 
-TEST_F(AdsManagerTest, RefreshingTheBannerHidesItAndShowsItAgainOneFrameLater) {
-    AdsManager& ads = AdsManager::Instance();
-    ads.ShowBanner();
-    ASSERT_TRUE(ads.Network().IsBannerShown());
+TEST(AdsManagerTest, MaxStartsOnlyWithMoreAvailableMemoryThanTheThreshold) {
+    for (const auto& [report, started] :
+         std::vector<std::pair<const char*, bool>>{{"available-400MB", false},
+                                                   {"available-2048MB", true}}) {
+        SCOPED_TRACE(report);
+        AdsRun run(report);
+        AdsManager& ads = run.Start();
+        EXPECT_EQ(ads.isMaxAvailable, started);
+        EXPECT_EQ(ads.isMaxInitialized, started);
+        run.NewReports();
+        ads.ShowRewardedAd("rv_test", nullptr);
+        EXPECT_EQ(run.NewReports().front(),
+                  started ? "ads_rewarded_tried:MaxAndAdmob" : "ads_rewarded_tried:AdmobOnly");
+    }
+}
 
-    ads.RefreshBannerAd();
-    EXPECT_FALSE(ads.Network().IsBannerShown());
-    RunFrames(1);
-    EXPECT_TRUE(ads.Network().IsBannerShown());
+TEST(AdsManagerTest, TheMemoryReportIsReadInWholeMegabytesOrFallsBackToTheTotal) {
+    EXPECT_EQ(RamInfo::GetAvailableRam(monetization_testing::MemoryReport("available-400MB")),
+              400.0f);
+    EXPECT_EQ(RamInfo::AvailableRam, 400.0f);
+    EXPECT_EQ(RamInfo::GetAvailableRam("/nonexistent/meminfo"),
+              static_cast<float>(engine::Device::TotalMemoryMB()));
+}
+
+struct InterstitialCase {
+    const char* name;
+    int level;
+    double secondsAfterStart;
+    double maxFill, admobFill;
+    bool online;
+    bool shown;
+    int continuationRunsAtOnce;
+    Reports reports;
+};
+
+TEST(AdsManagerTest, AnInterstitialIsPacedByLevelTimeAndConnectivity) {
+    const std::vector<InterstitialCase> cases = {
+        {"below the start level", 4, 61, 1, 1, true, false, 0, {}},
+        {"within the delay", 5, 30, 1, 1, true, false, 0, {}},
+        {"offline", 5, 61, 1, 1, false, false, 0, {}},
+        {"nothing loaded", 5, 61, 0, 0, true, false, 1, {"ads_inter_tried:MaxAndAdmob"}},
+        {"MAX has one", 5, 61, 1, 1, true, true, 0,
+         {"ads_inter_tried:MaxAndAdmob", "ads_inter_success:MaxAdNetwork",
+          "ads_interstitial_shown:int_level_complete_continue:MaxAdNetwork"}},
+        {"MAX fails over to AdMob", 5, 61, 0, 1, true, true, 0,
+         {"ads_inter_tried:MaxAndAdmob", "ads_inter_failed:MaxAdNetwork",
+          "ads_inter_success:AdmobAdNetwork",
+          "ads_interstitial_shown:int_level_complete_continue:AdmobAdNetwork"}},
+    };
+    for (const InterstitialCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsRun run("available-2048MB", [&](ServiceSettings& settings) {
+            SetFill(settings, AdFormat::Interstitial, c.maxFill, c.admobFill);
+            settings.viewer = AdViewer::Player;  // the ad stays up until closed
+        });
+        Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(c.level);
+        AdsManager& ads = run.Start();
+        engine::WallClock::Advance(c.secondsAfterStart - 3.5);
+        engine::Network::SetOverride(c.online);
+        run.NewReports();
+
+        int runs = 0;
+        EXPECT_EQ(ads.CallInterstitial(AdsPlacement::int_level_complete_continue,
+                                       [&] { ++runs; }, false),
+                  c.shown);
+        EXPECT_EQ(runs, c.continuationRunsAtOnce);
+        EXPECT_EQ(run.NewReports(), c.reports);
+        run.Frames(1);
+        EXPECT_EQ(ads.Network().IsShowing(), c.shown);
+    }
+}
+
+TEST(AdsManagerTest, AShownInterstitialShutsTheGateUntilItClosesAndRestartsTheDelay) {
+    AdsRun run("available-2048MB", [](ServiceSettings& s) { s.viewer = AdViewer::Player; });
+    Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(8);
+    AdsManager& ads = run.Start();
+    engine::WallClock::Advance(60);
+    int first = 0, second = 0;
+    ASSERT_TRUE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, [&] { ++first; },
+                                     false));
+    run.Frames(1);
+    // While it is up: refused, and that request's continuation never runs.
+    EXPECT_FALSE(
+        ads.CallInterstitial(AdsPlacement::int_no_thanks_boss_offer, [&] { ++second; }, false));
+    run.Run(1.0);
+    EXPECT_EQ(first, 0);
+
+    // Closed by the player: the continuation runs once, the gate opens and the delay restarts.
+    run.Run(5.0);  // the countdown, before the close button shows
+    TestAdCard* card = engine::FindObjectOfType<TestAdCard>();
+    ASSERT_NE(card, nullptr);
+    card->Close();
+    run.Frames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_TRUE(ads.canShowInterstitial);
+    EXPECT_FALSE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, nullptr, false));
+    run.Run(25.0);  // no time-out fires for an ad already closed
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+
+    // A rewarded ad watched 10 s before a request restarts the delay as well.
+    run.settings().viewer = AdViewer::Watch;
+    engine::WallClock::Advance(60);
+    ads.ShowRewardedAd("rv_reward_multiplier", nullptr);
+    run.Run(1.0);
+    engine::WallClock::Advance(10);
+    EXPECT_FALSE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, nullptr, false));
+    engine::WallClock::Advance(50);
+    EXPECT_TRUE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, nullptr, false));
+}
+
+TEST(AdsManagerTest, AnInterstitialThatNeverClosesEndsByTheTimeOutWithTheGateLeftShut) {
+    AdsRun run("available-2048MB", [](ServiceSettings& s) { s.viewer = AdViewer::Player; });
+    Orvane::Tools::GlobalPrefs::SetNormalModeCurrentLevel(8);
+    AdsManager& ads = run.Start();
+    engine::WallClock::Advance(60);
+    int runs = 0;
+    ASSERT_TRUE(
+        ads.CallInterstitial(AdsPlacement::int_level_complete_continue, [&] { ++runs; }, false));
+    run.Run(19.9);
+    EXPECT_EQ(runs, 0);
+    run.Run(0.2);
+    EXPECT_EQ(runs, 1);
+    run.Run(30);
+    EXPECT_EQ(runs, 1);
+    engine::WallClock::Advance(120);
+    EXPECT_FALSE(ads.canShowInterstitial);
+    EXPECT_FALSE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, nullptr, false));
+}
+
+// The seconds between one failed load of the AdMob interstitial and the next attempt.
+std::vector<double> RetryGaps(AdsRun& run, AdmobAdNetwork& admob, double seconds) {
+    std::vector<double> attempts;
+    int last = admob._retryInterstitialAttempt;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        run.Frames(1);
+        if (admob._retryInterstitialAttempt != last) {
+            attempts.push_back(run.clock.Now());
+            last = admob._retryInterstitialAttempt;
+        }
+    }
+    std::vector<double> gaps;
+    for (size_t i = 1; i < attempts.size(); ++i) gaps.push_back(attempts[i] - attempts[i - 1]);
+    return gaps;
+}
+
+TEST(AdsManagerTest, FailedLoadsRetryWithDoublingWaitsSevenTimesThenStop) {
+    AdsRun run("available-400MB", [](ServiceSettings& s) {
+        s.admob.Simulation(AdFormat::Interstitial).failure = 1.0;
+        s.admob.Simulation(AdFormat::Interstitial).latencyMin = 0.0f;
+        s.admob.Simulation(AdFormat::Interstitial).latencyMax = 0.0f;
+    });
+    AdsManager& ads = run.ads();
+    ads.Initialize();
+    auto& admob = dynamic_cast<AdmobAdNetwork&>(*ads.admobAdNetwork);
+    // From the start-up load's failure on.
+    const std::vector<double> gaps = RetryGaps(run, admob, 300);
+    const std::vector<double> expected = {2, 4, 8, 16, 32, 64};
+    ASSERT_EQ(gaps.size(), expected.size());
+    for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.05) << i;
+    EXPECT_EQ(admob._retryInterstitialAttempt, 7);
+    // The seventh retry (64 s after the sixth) failed too: nothing is scheduled any more.
+    run.Run(200);
+    EXPECT_EQ(admob._retryInterstitialAttempt, 7);
+    EXPECT_FALSE(admob.IsInterstitialAdLoaded());
+}
+
+TEST(AdsManagerTest, ALoadThatSucceedsStartsTheBackOffOver) {
+    AdsRun run("available-400MB", [](ServiceSettings& s) {
+        s.admob.Simulation(AdFormat::Interstitial).failure = 1.0;
+    });
+    AdsManager& ads = run.Start();
+    auto& admob = dynamic_cast<AdmobAdNetwork&>(*ads.admobAdNetwork);
+    run.Run(2.0 + 4.0 + 2.0);  // two retries, failed
+    EXPECT_EQ(admob._retryInterstitialAttempt, 3);
+    run.settings().admob.Simulation(AdFormat::Interstitial).failure = 0.0;
+    run.Run(10.0);
+    EXPECT_EQ(admob._retryInterstitialAttempt, 0);
+    EXPECT_TRUE(admob.IsInterstitialAdLoaded());
 }
 
 }  // namespace

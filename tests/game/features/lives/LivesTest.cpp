@@ -33,13 +33,14 @@ TEST(LivesRulesTest, ACountdownGrantsWholeIntervalsWithinTheCap) {
         int earned;
     };
     const Case cases[] = {
-        {65 * 60, 3, 2},       // two whole intervals; the extra five minutes are dropped
-        {10 * 3600, 1, 4},     // twenty intervals, capped at MaxLives
-        {1799.9, 4, 0},        {1800, 4, 1}, {3 * 1800, 5, 0}, {3 * 1800, 7, 0},
-        {-600, 0, 0},          // a clock moved back grants nothing
+        {65 * 60, 3, 2},    // two whole intervals; the extra five minutes are dropped
+        {10 * 3600, 1, 4},  // twenty intervals, capped at MaxLives
+        {1799.9, 4, 0},    {1800, 4, 1}, {3 * 1800, 5, 0},
+        {3 * 1800, 7, 0},  {-600, 0, 0},  // a clock moved back grants nothing
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lives::EarnedLives(c.elapsed, 1800.0f, c.current, 5), c.earned) << c.elapsed << " " << c.current;
+        EXPECT_EQ(lives::EarnedLives(c.elapsed, 1800.0f, c.current, 5), c.earned)
+            << c.elapsed << " " << c.current;
     EXPECT_EQ(lives::EarnedLives(1e9, 0.0f, 0, 5), 0) << "an interval of no length grants nothing";
 }
 

@@ -1,0 +1,189 @@
+#include "monetization/remoteconfig/RemoteConfigClient.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/WallClock.h"
+#include "engine/tween/Tweens.h"
+#include "kit/utils/Utility.h"
+#include "monetization/services/BackgroundWork.h"
+#include "monetization/services/HttpAddress.h"
+#include "monetization/services/ServiceSettings.h"
+
+namespace {
+
+// Runs `call` on a later frame, as the service's answers come.
+void Later(std::function<void()> call) {
+    engine::Tweens::DelayedCall(0.0f, std::move(call)).SetUpdate(engine::UpdateType::Real);
+}
+
+RemoteDocument Download(const std::string& address, const std::filesystem::path& assets,
+                        uint64_t timeoutMs) {
+    RemoteDocument failed;
+    if (const auto http = ParseHttpAddress(address)) {
+        httplib::Client client(http->origin);
+        const auto timeout = std::chrono::milliseconds(timeoutMs);
+        client.set_connection_timeout(timeout);
+        client.set_read_timeout(timeout);
+        client.set_write_timeout(timeout);
+        const auto response = client.Get(http->path);
+        if (!response) {
+            failed.error = address + ": " + httplib::to_string(response.error());
+            return failed;
+        }
+        if (response->status == 429) {
+            failed.throttled = true;
+            failed.retryAfterSeconds = std::atof(response->get_header_value("Retry-After").c_str());
+            failed.error = address + ": throttled";
+            return failed;
+        }
+        if (response->status != 200) {
+            failed.error = address + ": HTTP " + std::to_string(response->status);
+            return failed;
+        }
+        return ParseRemoteDocument(response->body, address);
+    }
+    if (address.rfind("https://", 0) == 0 || address.find("://") != std::string::npos) {
+        failed.error = address + ": only http:// addresses and file paths are served here";
+        return failed;
+    }
+    std::filesystem::path path(address);
+    if (path.is_relative())
+        path = assets / path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        failed.error = path.string() + ": cannot be read";
+        return failed;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseRemoteDocument(text.str(), path.string());
+}
+
+}  // namespace
+
+RemoteDocument ParseRemoteDocument(const std::string& text, const std::string& where) {
+    RemoteDocument document;
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        document.error = where + ": " + e.what();
+        return document;
+    }
+    if (!parsed.is_object()) {
+        document.error = where + ": expected an object of values by key";
+        return document;
+    }
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_string())
+            document.values[key] = value.get<std::string>();
+        else if (value.is_boolean())
+            document.values[key] = value.get<bool>() ? "true" : "false";
+        else if (value.is_number())
+            document.values[key] = value.dump();
+        else
+            document.rejected.push_back(where + ": \"" + key +
+                                        "\": expected a text, a number or true/false");
+    }
+    document.ok = true;
+    return document;
+}
+
+struct RemoteConfigClient::Fetch {
+    std::function<void(FetchTask)> done;
+    engine::Tween timeout;
+    bool answered = false;
+};
+
+void RemoteConfigClient::SetDefaultsAsync(std::map<std::string, ConfigDefault> defaults,
+                                          std::function<void()> done) {
+    defaults_ = std::move(defaults);
+    Later(std::move(done));
+}
+
+void RemoteConfigClient::SetConfigSettingsAsync(ConfigSettings settings,
+                                                std::function<void()> done) {
+    settings_ = settings;
+    Later(std::move(done));
+}
+
+void RemoteConfigClient::FetchAsync(double, std::function<void(FetchTask)> done) {
+    auto fetch = std::make_shared<Fetch>();
+    fetch->done = std::move(done);
+    const uint64_t timeoutMs = settings_.FetchTimeoutInMilliseconds;
+    fetch->timeout =
+        engine::Tweens::DelayedCall(static_cast<float>(timeoutMs) / 1000.0f, [this, fetch, timeoutMs] {
+            RemoteDocument late;
+            late.error = "no answer within " + std::to_string(timeoutMs) + " ms";
+            Finish(*fetch, std::move(late));
+        }).SetUpdate(engine::UpdateType::Real);
+    const std::string address = Services::Current().settings.remoteConfigAddress;
+    if (!VeskKit::Utils::Utility::IsInternetAvailable()) {
+        Later([this, fetch] {
+            RemoteDocument offline;
+            offline.error = "the device is offline";
+            Finish(*fetch, std::move(offline));
+        });
+        return;
+    }
+    engine::Engine::Current().System<BackgroundWork>().Run(
+        [this, fetch, address, assets = engine::Resources::Root(), timeoutMs] {
+            RemoteDocument document = Download(address, assets, timeoutMs);
+            return [this, fetch, document = std::move(document)]() mutable {
+                Finish(*fetch, std::move(document));
+            };
+        });
+}
+
+void RemoteConfigClient::Finish(Fetch& fetch, RemoteDocument document) {
+    if (fetch.answered)
+        return;
+    fetch.answered = true;
+    fetch.timeout.Kill();
+    for (const std::string& rejected : document.rejected) engine::Log::Error(rejected);
+    FetchTask task;
+    if (document.ok) {
+        info_.LastFetchStatus = FetchStatus::Success;
+        info_.FetchTime = engine::WallClock::Now();
+        info_.failureMessage.clear();
+        fetched_ = std::move(document.values);
+        task.IsCompleted = true;
+    } else {
+        info_.LastFetchStatus = FetchStatus::Failure;
+        info_.LastFetchFailureReason =
+            document.throttled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
+        info_.ThrottledEndTime = engine::WallClock::Now().AddSeconds(document.retryAfterSeconds);
+        info_.failureMessage = document.error;
+        task.IsFaulted = true;
+    }
+    if (fetch.done)
+        fetch.done(task);
+}
+
+void RemoteConfigClient::ActivateAsync(std::function<void()> done) {
+    active_ = fetched_;
+    Later(std::move(done));
+}
+
+ConfigValue RemoteConfigClient::GetValue(const std::string& key) const {
+    if (const auto it = active_.find(key); it != active_.end())
+        return ConfigValue(it->second);
+    if (const auto it = defaults_.find(key); it != defaults_.end())
+        return ConfigValue(ConfigDefaultText(it->second));
+    return ConfigValue();
+}
+
+Firebase::Firebase() : remoteConfig_(std::make_unique<RemoteConfigClient>()) {}
+
+void Firebase::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    const bool configured = !Services::Current().settings.remoteConfigAddress.empty();
+    Later([configured, done = std::move(done)] {
+        done(configured ? DependencyStatus::Available : DependencyStatus::UnavailableMissing);
+    });
+}

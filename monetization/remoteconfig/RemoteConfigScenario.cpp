@@ -1,0 +1,206 @@
+// The scenario language's remote configuration parts (see the README): where remote values come
+// from (an address, a file, or a loopback server the script itself starts and shapes), waiting
+// for a fetch to end, and the state's "remoteConfig" section.
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/automation/ScenarioArguments.h"
+#include "engine/automation/ScenarioCommands.h"
+#include "engine/automation/StateDump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
+#include "engine/platform/Preferences.h"
+#include "monetization/remoteconfig/RemoteConfig.h"
+#include "monetization/remoteconfig/RemoteConfigClient.h"
+#include "monetization/remoteconfig/RemoteConfigKeys.h"
+#include "monetization/services/ServiceSettings.h"
+#include "monetization/startup/LoadingStage.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+using Result = std::optional<std::string>;
+
+// A remote configuration server on the loopback address, for the script that starts it: it
+// serves the document the script built, or answers with a status, or never answers.
+class ScenarioConfigServer final : public engine::EngineSystem {
+public:
+    enum class Mode { Document, Status, Silent, Raw };
+
+    ~ScenarioConfigServer() override { Stop(); }
+
+    nlohmann::json document = nlohmann::json::object();
+    std::string raw;
+
+    // Starts (or restarts) serving; returns the address.
+    std::string Serve(Mode mode, int status) {
+        Stop();
+        {
+            std::lock_guard lock(mutex_);
+            mode_ = mode;
+            status_ = status;
+            body_ = mode == Mode::Raw ? raw : document.dump();
+            stopping_ = false;
+        }
+        server_ = std::make_unique<httplib::Server>();
+        server_->Get("/config", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            ++requests_;
+            if (mode_ == Mode::Silent) {
+                // Holds the request open until the server goes: the client must give up first.
+                stopped_.wait(lock, [this] { return stopping_; });
+                return;
+            }
+            response.status = mode_ == Mode::Status ? status_ : 200;
+            response.set_content(body_, "application/json");
+        });
+        const int port = server_->bind_to_any_port("127.0.0.1");
+        // Bound already: a request made before the thread runs waits in the listen queue.
+        thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+        return "http://127.0.0.1:" + std::to_string(port) + "/config";
+    }
+    void Stop() {
+        if (!server_)
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        stopped_.notify_all();
+        server_->stop();
+        if (thread_.joinable())
+            thread_.join();
+        server_.reset();
+    }
+    int Requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    Mode mode_ = Mode::Document;
+    int status_ = 200;
+    std::string body_;
+    bool stopping_ = false;
+    int requests_ = 0;
+};
+
+ScenarioConfigServer& Server() {
+    return engine::Engine::Current().System<ScenarioConfigServer>();
+}
+
+constexpr const char* kUsage =
+    "remote address ADDRESS | remote value KEY VALUE | remote serve [status CODE|silent|raw TEXT] "
+    "| remote stop | remote fetched [SECONDS]";
+
+Result Serve(const Args& args) {
+    using Mode = ScenarioConfigServer::Mode;
+    Mode mode = Mode::Document;
+    int status = 200;
+    if (args.size() == 3 && args[1] == "status") {
+        const auto code = engine::ParseArgument<int>(args[2]);
+        if (!code || *code < 100 || *code > 599)
+            return "expected an HTTP status, not '" + args[2] + "'";
+        mode = Mode::Status;
+        status = *code;
+    } else if (args.size() == 2 && args[1] == "silent") {
+        mode = Mode::Silent;
+    } else if (args.size() == 3 && args[1] == "raw") {
+        mode = Mode::Raw;
+        Server().raw = args[2];
+    } else if (args.size() != 1) {
+        return "expected: remote serve [status CODE|silent|raw TEXT]";
+    }
+    Services::Current().settings.remoteConfigAddress = Server().Serve(mode, status);
+    return std::nullopt;
+}
+
+// Runs frames until a fetch has ended, at most SECONDS (10); at once if one has.
+Result Fetched(engine::ScenarioContext& context, const Args& args) {
+    const auto limit = args.size() == 2 ? engine::ParseArgument<double>(args[1]) : 10.0;
+    if (!limit || args.size() > 2)
+        return "expected: remote fetched [SECONDS]";
+    const ConfigInfo& info = Firebase::Current().DefaultInstance().Info();
+    for (double waited = 0.0; waited < *limit; waited += 1.0 / 60.0) {
+        if (info.LastFetchStatus != FetchStatus::Pending)
+            return std::nullopt;
+        context.RunFrames(1);
+    }
+    return "no fetch ended within " + std::to_string(*limit) + " seconds";
+}
+
+const engine::ScenarioCommandRegistration remoteCommand(
+    {"remote", kUsage, [](engine::ScenarioContext& context, const Args& args) -> Result {
+         if (args.empty())
+             return std::string("expected: ") + kUsage;
+         if (args[0] == "address" && args.size() == 2) {
+             Services::Current().settings.remoteConfigAddress = args[1];
+             return std::nullopt;
+         }
+         if (args[0] == "value" && args.size() == 3) {
+             const auto value = nlohmann::json::parse(args[2], nullptr, false);
+             Server().document[args[1]] = value.is_discarded() ? nlohmann::json(args[2]) : value;
+             return std::nullopt;
+         }
+         if (args[0] == "serve")
+             return Serve(args);
+         if (args[0] == "stop" && args.size() == 1) {
+             Server().Stop();
+             return std::nullopt;
+         }
+         if (args[0] == "fetched")
+             return Fetched(context, args);
+         return std::string("expected: ") + kUsage;
+     }});
+
+nlohmann::json LocalCopies() {
+    engine::Preferences& preferences = engine::Preferences::Current();
+    nlohmann::json local = nlohmann::json::object();
+    for (const RemoteConfigKey& key : RemoteConfigKeys()) {
+        const std::string_view name(key.localKey);
+        if (!preferences.HasKey(name))
+            continue;
+        if (key.kind == RemoteConfigKey::Kind::Integer)
+            local[key.localKey] = preferences.GetInt(name, 0);
+        else
+            local[key.localKey] = preferences.GetString(name, "");
+    }
+    return local;
+}
+
+const bool remoteState = [] {
+    engine::StateDump::AddSection("remoteConfig", [](nlohmann::json& state) {
+        const ConfigInfo& info = Firebase::Current().DefaultInstance().Info();
+        nlohmann::json section = {
+            {"interstitialAdDelay", RemoteConfig::interstitialAdDelay},
+            {"interstitialQuickAdDelay", RemoteConfig::interstitialQuickAdDelay},
+            {"ad_start_level", RemoteConfig::ad_start_level},
+            {"multiplier_start_level", RemoteConfig::multiplier_start_level},
+            {"boss_level_offer_start", RemoteConfig::boss_level_offer_start},
+            {"ab_test_group", RemoteConfig::ab_test_group},
+            {"enableappopen", RemoteConfig::enableappopen},
+            {"requireInternetAvailability", RemoteConfig::requireInternetAvailability},
+            {"admob_only_memory", RemoteConfig::admob_only_memory},
+            {"local", LocalCopies()},
+            {"lastFetchStatus", FetchStatusName(info.LastFetchStatus)},
+            {"serverRequests",
+             engine::Engine::Current().FindSystem<ScenarioConfigServer>()
+                 ? Server().Requests()
+                 : 0}};
+        if (const LoadingStage* stage = engine::FindObjectOfType<LoadingStage>())
+            section["dependencyStatus"] = DependencyStatusName(stage->dependencyStatus);
+        state["remoteConfig"] = section;
+    });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Preferences.h"
+#include "game/features/bossmode/BossModeController.h"
+#include "kit/database/DatabaseManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using VeskKit::Database::DatabaseManager;
+
+class BossModeTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        engine::Preferences::SetCurrent(&prefs);
+        engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
+        engine::GameObject::Create("Boss").AddComponent<BossModeController>();
+    }
+    void TearDown() override { engine::Preferences::SetCurrent(nullptr); }
+    engine::Preferences prefs;  // in memory
+};
+
+TEST_F(BossModeTest, TheShippedTableIsReadAndTheSequenceStartsOverAfterItsLastLevel) {
+    EXPECT_EQ(BossModeController::CurrentLevelReward(), 50);
+    EXPECT_EQ(BossModeController::CurrentLevelTime(), 120.0f);
+    BossModeController::Continue();
+    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1);
+    EXPECT_EQ(BossModeController::CurrentLevelReward(), 60);
+    BossModeController::Continue();
+    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 0);
+}
+
+// A save from a version with a longer table.
+TEST_F(BossModeTest, AStoredIndexPastTheTableReadsAsTheFirstLevelAndIsCorrected) {
+    for (int stored : {2, 7, -1}) {
+        DatabaseManager::SetInt("Boss_CurrentLevel", stored);
+        EXPECT_EQ(BossModeController::CurrentLevelReward(), 50) << stored;
+        EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 0) << stored;
+    }
+    DatabaseManager::SetInt("Boss_CurrentLevel", 9);
+    BossModeController::Continue();
+    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1)
+        << "advanced from the corrected 0";
+}
+
+}  // namespace
