@@ -72,7 +72,9 @@ RemoteDocument ParseRemoteDocument(const std::string& text, const std::string& w
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e309") is an out_of_range, and
+        // thrown on the fetch's worker it would end the game.
         document.error = where + ": " + e.what();
         return document;
     }
