@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "monetization/remoteconfig/RemoteConfigClient.h"
+#include "monetization/remoteconfig/RemoteDocument.h"
 
 namespace {
 
