@@ -7,7 +7,8 @@
 namespace VeskKit::Events::EventManager {
 
 inline constinit Observable<bool> OnUpdateNotifDot{ObserverType::Parameter, "OnUpdateNotifDot"};
-inline constinit Observable<> OnAdCoinMultRewardClaimed{ObserverType::Default, "OnAdCoinMultRewardClaimed"};
+inline constinit Observable<> OnAdCoinMultRewardClaimed{ObserverType::Default,
+                                                        "OnAdCoinMultRewardClaimed"};
 
 inline void DoFireUpdateFreeCoinNotif(bool available) {
     OnUpdateNotifDot.Fire(available);

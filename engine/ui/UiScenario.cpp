@@ -1,6 +1,10 @@
-// The scenario language's UI parts: the tap command and the visible buttons in the state.
+// The scenario language's UI parts: the tap and swipe commands, the screen size and the visible
+// buttons in the state.
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/automation/NearestNames.h"
@@ -9,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/RawInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -106,6 +111,56 @@ const ScenarioCommandRegistration tap(
              return "expected the path of a button, e.g. LevelComplete/btnConinue";
          return Tap(context, args[0]);
      }});
+
+// A finger swipe as the mouse makes one: down at (x1, y1), moved at a steady speed to (x2, y2)
+// over `seconds`, up there, then one frame for the game to answer. Screen pixels from the top-left
+// corner, y down (the state's `screen` gives the size). It goes through the raw input, so the UI
+// and anything reading the pointer see it as they see a player's mouse.
+std::optional<std::string> Swipe(ScenarioContext& context, glm::vec2 from, glm::vec2 to,
+                                 double seconds) {
+    RawInput* input = Engine::Current().FindSystem<RawInput>();
+    if (!input)
+        return "no pointer input in this run";
+    constexpr double kFrame = 1.0 / 60.0;
+    const int steps = std::max(1, static_cast<int>(seconds / kFrame + 0.5));
+    input->SetPointerPresent(true);
+    input->SetPointerPosition(from);
+    input->PressButton(PointerButton::Left);
+    context.RunFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        input->SetPointerPosition(from + (to - from) * (static_cast<float>(i) / steps));
+        context.RunFrames(1);
+    }
+    input->ReleaseButton(PointerButton::Left);
+    context.RunFrames(1);
+    return std::nullopt;
+}
+
+const ScenarioCommandRegistration swipe(
+    {"swipe", "swipe X1 Y1 X2 Y2 [SECONDS]",
+     [](ScenarioContext& context,
+        const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 4 && args.size() != 5)
+             return "expected two screen points and a length in seconds: swipe X1 Y1 X2 Y2 [SECONDS]";
+         float values[5] = {0, 0, 0, 0, 0.2f};
+         for (size_t i = 0; i < args.size(); ++i) {
+             char* end = nullptr;
+             values[i] = std::strtof(args[i].c_str(), &end);
+             if (args[i].empty() || *end != '\0' || !std::isfinite(values[i]))
+                 return "'" + args[i] + "' is not a number";
+         }
+         if (values[4] < 0.0f || values[4] > 60.0f)
+             return "the swipe's length must be between 0 and 60 seconds";
+         return Swipe(context, {values[0], values[1]}, {values[2], values[3]}, values[4]);
+     }});
+
+const bool screenState = [] {
+    StateDump::AddSection("screen", [](json& state) {
+        const glm::vec2 size = UiSystem::screenSize();
+        state["screen"] = {{"width", size.x}, {"height", size.y}};
+    });
+    return true;
+}();
 
 const bool buttonsState = [] {
     StateDump::AddSection("ui", [](json& state) {

@@ -6,7 +6,9 @@
 
 #include "engine/automation/StateDump.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Scene.h"
 #include "game/art/RopePalette.h"
+#include "game/core/GameScenes.h"
 #include "engine/rope/RopeActor.h"
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
@@ -45,6 +47,10 @@ const bool playState = [] {
         state["untangled"] = controller ? json(controller->currentAmount) : json();
         json ropes = json::array();
         for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
+            // The level's ropes only: the collection's preview board has ropes of its own.
+            const engine::Scene* scene = rope->gameObject().scene();
+            if (!scene || scene->name() != kPlayScene)
+                continue;
             const RopeSkin* skin = rope->GetComponent<RopeSkin>();
             const RopeTrigger* trigger = rope->GetComponent<RopeTrigger>();
             const RopeCollision* collision = rope->GetComponent<RopeCollision>();

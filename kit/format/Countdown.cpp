@@ -31,4 +31,14 @@ std::string MinutesSecondsText(double remainingSeconds) {
     return StringFormat("{0:00}:{1:00}", parts.totalSeconds / 60, parts.seconds);
 }
 
+std::string HoursMinutesSecondsText(double remainingSeconds) {
+    const CountdownParts parts = SplitCountdown(remainingSeconds);
+    return StringFormat("{0:00}:{1:00}:{2:00}", parts.hours, parts.minutes, parts.seconds);
+}
+
+std::string HoursMinutesText(double remainingSeconds) {
+    const CountdownParts parts = SplitCountdown(remainingSeconds);
+    return StringFormat("{0:0}h {1:0}m", parts.hours, parts.minutes);
+}
+
 }  // namespace VeskKit::Format

@@ -26,4 +26,10 @@ CountdownParts SplitCountdown(double remainingSeconds);
 // "30:00", 59.5 reads "01:00", 0.4 and anything below reads "00:00".
 std::string MinutesSecondsText(double remainingSeconds);
 
+// "{0:00}:{1:00}:{2:00}": hours, minutes and seconds (the free coins' countdown).
+std::string HoursMinutesSecondsText(double remainingSeconds);
+
+// "{0:0}h {1:0}m": hours and minutes, the seconds dropped (the ad coin multiplier's countdown).
+std::string HoursMinutesText(double remainingSeconds);
+
 }  // namespace VeskKit::Format

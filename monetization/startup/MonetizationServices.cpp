@@ -1,5 +1,6 @@
 #include "monetization/startup/MonetizationServices.h"
 
+#include "casual/market/MarketAdServices.h"
 #include "engine/platform/Preferences.h"
 #include "kit/uiview/HomeServices.h"
 #include "monetization/ads/AdsManager.h"
@@ -48,5 +49,10 @@ void InstallMonetizationServices(engine::Engine& engine, bool unattended) {
     };
     home.requireInternetAvailability = [] {
         return RemoteConfig::requireInternetAvailability;
+    };
+    using Vesk::Casual::Market::MarketAdServices;
+    engine.System<MarketAdServices>().showRewardedAd = [](const std::string& placement,
+                                                          MarketAdServices::Done done) {
+        AdsManager::Instance().ShowRewardedAd(placement, std::move(done));
     };
 }

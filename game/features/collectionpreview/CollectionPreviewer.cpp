@@ -18,6 +18,9 @@ void CollectionPreviewer::OnEnable() {
 void CollectionPreviewer::OnDisable() {
     EM::OnCollectionLoaded -= Bind<&CollectionPreviewer::ShowPreview>(this);
     EM::OnCollectionUnloaded -= Bind<&CollectionPreviewer::HidePreview>(this);
+    // The screen can go without saying so (the game menu hiding the page with itself): the board
+    // goes with it, or its ropes would count among a level's.
+    HidePreview();
 }
 
 void CollectionPreviewer::ShowPreview() {

@@ -26,6 +26,10 @@ namespace EM = VeskKit::Events::EventManager;
 void GameMenuView::Initialize() {
     BaseUIViewController::Initialize();
     LoadViews();
+    LayoutPages();
+    CreatePager();
+    // The menu opens on the play page with its tab selected.
+    UpdateActionBarState(kStartPage);
 }
 
 void GameMenuView::LoadViews() {
@@ -35,7 +39,9 @@ void GameMenuView::LoadViews() {
     _views.clear();
     for (size_t i = 0; i < refs->Menus.size(); ++i) {
         const std::string name = "views/" + std::string(VeskKit::UIView::ViewName(refs->Menus[i]));
-        engine::ui::RectTransform* slot = i < refs->Rects.size() ? refs->Rects[i].Get() : nullptr;
+        engine::ui::RectTransform* slot = i < refs->ScrollRectSnapModel.Rects.size()
+                                              ? refs->ScrollRectSnapModel.Rects[i].Get()
+                                              : nullptr;
         if (!slot) {
             engine::Log::Error(name + ": the game menu has no page slot " + std::to_string(i));
             _views.emplace_back();
@@ -83,6 +89,7 @@ void GameMenuView::Hide() {
 void GameMenuView::RegisterEvents() {
     if (GameMenuViewRefs* refs = Refs())
         buttons_.Add(refs->AddLivesButton, [this] { AddLivesOffer(); });
+    RegisterPagingEvents();
     EM::OnUpdateNotifDot += Bind<&GameMenuView::UpdateShopNotifDot>(this);
     EM::OnCheckChallengeLevel += Bind<&GameMenuView::AvailableLevels>(this);
     EM::OnUpdateCurrency += Bind<&GameMenuView::OnUpdateCurrency>(this);
@@ -90,6 +97,7 @@ void GameMenuView::RegisterEvents() {
 
 void GameMenuView::UnregisterEvents() {
     buttons_.RemoveAll();
+    UnregisterPagingEvents();
     EM::OnUpdateNotifDot -= Bind<&GameMenuView::UpdateShopNotifDot>(this);
     EM::OnCheckChallengeLevel -= Bind<&GameMenuView::AvailableLevels>(this);
     EM::OnUpdateCurrency -= Bind<&GameMenuView::OnUpdateCurrency>(this);
@@ -143,7 +151,24 @@ const engine::ComponentRegistration<GameMenuViewRefs> refsRegistration(
             if (!known)
                 fields.Error("Menus", "names of views, such as \"MainMenu\"");
         }
-        fields.LinkList("Rects", refs.Rects);
+        refs.ActionButton.resize(fields.Count("ActionButton"));
+        for (size_t i = 0; i < refs.ActionButton.size(); ++i) {
+            const engine::FieldReader tab = fields.At("ActionButton", i);
+            ActionButtonModel& model = refs.ActionButton[i];
+            tab.Link("Button", model.Button);
+            tab.Link("LayoutElement", model.LayoutElement);
+            tab.Link("Label", model.Label);
+            tab.Link("IconRect", model.IconRect);
+            tab.Link("Icon", model.Icon);
+            tab.Link("ImageBgOuter", model.ImageBgOuter);
+            tab.Link("ImageBgInner", model.ImageBgInner);
+            tab.Link("ImageButonBG", model.ImageButonBG);
+        }
+        fields.Link("actionBtnsContainer", refs.actionBtnsContainer);
+        const engine::FieldReader pager = fields.Child("ScrollRectSnapModel");
+        pager.Link("Panel", refs.ScrollRectSnapModel.Panel);
+        pager.LinkList("Rects", refs.ScrollRectSnapModel.Rects);
+        pager.Link("Center", refs.ScrollRectSnapModel.Center);
         fields.Link("levelNotif", refs.levelNotif);
         fields.Link("txtAvailLevels", refs.txtAvailLevels);
         fields.Link("txtLivesTimer", refs.txtLivesTimer);

@@ -3,10 +3,14 @@
 // menu makes itself from its template, inside its page slot, at the first show; pages never enter
 // the view registry, and they are shown and hidden with the menu.
 //
-// This menu holds the play page; the market, collection and challenge pages, the tab bar and the
-// swipe paging between them join it with their screens.
+// The pages sit side by side on a panel the pager (ScrollRectSnap) slides: a swipe or a tab of
+// the bottom bar moves to another page, and the selected tab grows and lights up. The menu opens
+// on page 2, the play page; page 0 is the market.
 
+#include <memory>
 #include <vector>
+
+#include "engine/tween/Tween.h"
 
 #include "game/features/lives/FreeLivesCountdown.h"
 #include "game/features/mainmenu/GameMenuViewRefs.h"
@@ -31,8 +35,32 @@ public:
     void AvailableLevels(int count);
     void OnUpdateCurrency(VeskKit::Currency::Currency currency);
 
+    // Paging (GameMenuPaging.cpp).
+    void Update() override;
+    void GoToPanel(int index);
+    void ShowGameMenuView(int index);
+    void StartDrag();
+    void EndDrag();
+    void SettingsButtonClicked();
+    void ShowMarket();
+    int selectedPage() const { return _currentSelected; }
+
 private:
     void LoadViews();
+    void LayoutPages();
+    void CreatePager();
+    void SnapPanel(int index);
+    void UpdateActionBarState(int index);
+    void RegisterPagingEvents();
+    void UnregisterPagingEvents();
+
+    static constexpr int kStartPage = 2;
+    std::unique_ptr<ScrollRectSnap> _scroller;
+    int _currentSelected = 1;
+    engine::Tween _actionButtonSequence;
+    float pageWidth_ = 0.0f;  // the canvas width the pages were laid out for
+    int dragStartToken_ = 0;
+    int dragEndToken_ = 0;
 
     VeskKit::UIView::ButtonListeners buttons_;
     LivesDisplay lives_;  // the lives count, and "MAX" or the refill countdown

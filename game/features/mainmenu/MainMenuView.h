@@ -8,7 +8,6 @@
 
 class MainMenuView final : public VeskKit::UIView::BaseUIViewController<MainMenuViewRefs> {
 public:
-
     void RegisterEvents() override;
     void UnregisterEvents() override;
     void InitializeTexts() override {}

@@ -1,14 +1,19 @@
 #include "game/features/rope/RopeActors.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/rope/RopeActor.h"
+#include "game/core/GameScenes.h"
 
 int CountActiveRopeActors() {
     int count = 0;
     engine::Engine::Current().scenes().ForEachRoot([&count](engine::GameObject& root) {
-        count += static_cast<int>(root.GetComponentsInChildren<engine::RopeActor>().size());
+        // Other scenes may hold ropes that are no level's (the collection's preview board).
+        const engine::Scene* scene = root.scene();
+        if (scene && scene->name() == kPlayScene)
+            count += static_cast<int>(root.GetComponentsInChildren<engine::RopeActor>().size());
     });
     return count;
 }

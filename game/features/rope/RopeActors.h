@@ -6,7 +6,7 @@ namespace engine {
 class RopeActor;
 }
 
-// Active rope actors in the loaded scenes.
+// Active rope actors in the play scene.
 int CountActiveRopeActors();
 
 // Gives the rope a convex trigger volume around its current particles (once; a rope that has

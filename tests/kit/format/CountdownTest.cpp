@@ -33,5 +33,15 @@ TEST(CountdownTest, RoundsTheRemainingTimeOnceThenSplitsIt) {
     EXPECT_EQ(SplitCountdown(1e300).totalSeconds, 1'000'000'000);
 }
 
+// The timed coin rewards' texts split the same rounded time.
+TEST(CountdownTest, HoursTextsSplitTheSameRoundedTime) {
+    EXPECT_EQ(HoursMinutesSecondsText(3599.6), "01:00:00");
+    EXPECT_EQ(HoursMinutesSecondsText(21599.0), "05:59:59");
+    EXPECT_EQ(HoursMinutesSecondsText(-1.0), "00:00:00");
+    EXPECT_EQ(HoursMinutesText(14399.0), "3h 59m");  // the seconds dropped, not rounded up
+    EXPECT_EQ(HoursMinutesText(14399.6), "4h 0m");
+    EXPECT_EQ(HoursMinutesText(59.0), "0h 0m");
+}
+
 }  // namespace
 }  // namespace VeskKit::Format

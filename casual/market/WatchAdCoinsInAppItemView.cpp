@@ -1,0 +1,38 @@
+#include "casual/market/WatchAdCoinsInAppItemView.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "kit/uiview/ViewControls.h"
+
+namespace Vesk::Casual::Market {
+
+void WatchAdCoinsInAppItemView::PreInitialize() {
+    if (_adsBasedCoins)
+        return;
+    BaseMarketItemView::PreInitialize();
+    _adsBasedCoins = std::make_unique<AdsBasedCoinsController>(ProductData);
+}
+
+void WatchAdCoinsInAppItemView::UpdateData() {
+    ShowCoins();
+    VeskKit::UIView::SetText(PriceText, "Watch Ad");
+}
+
+void WatchAdCoinsInAppItemView::BuyItem() {
+    if (_adsBasedCoins)
+        _adsBasedCoins->WatchAd();
+}
+
+namespace {
+
+const engine::ComponentRegistration<WatchAdCoinsInAppItemView> registration(
+    "WatchAdCoinsInAppItemView",
+    [](WatchAdCoinsInAppItemView& item, const engine::FieldReader& fields) {
+        fields.Link("BuyButton", item.BuyButton);
+        fields.Link("PriceText", item.PriceText);
+        item.productIndex = fields.Int("productIndex", item.productIndex);
+        fields.Link("CoinsText", item.CoinsText);
+    });
+
+}  // namespace
+
+}  // namespace Vesk::Casual::Market
