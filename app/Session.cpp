@@ -29,7 +29,7 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine, true);
+        InstallGameServices(engine, true, options.freshData);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
         OpenStartScene(options, engine);
         if (options.level)

@@ -11,6 +11,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "game/art/LevelArt.h"
 #include "game/art/PinModels.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
@@ -104,6 +105,18 @@ TEST(GameArtTest, LevelArtIsPaintedOnlyWhenItsPixelsAreRead) {
     EXPECT_GT(wood[0], wood[2]);
     EXPECT_EQ(wood[3], 255);
     EXPECT_EQ(background->pixels().size(), size_t(background->width()) * background->height() * 4);
+}
+
+// Everything the window prepares before the first level exists under the name it is asked for,
+// so a renamed piece of art cannot quietly drop out of the preparation.
+TEST(GameArtTest, TheLevelArtPreparationNamesArtThatExists) {
+    engine::LogCapture log;
+    const engine::RenderPreparation preparation = art::LevelArtPreparation();
+    EXPECT_GE(preparation.materials.size(), 10u + 3 * art::RopeColors().size());
+    for (const auto& material : preparation.materials) EXPECT_NE(material, nullptr);
+    EXPECT_EQ(preparation.pictures.size(), size_t(art::kBackgroundCount));
+    for (const auto& picture : preparation.pictures) EXPECT_NE(picture, nullptr);
+    EXPECT_FALSE(log.Contains("no material named"));
 }
 
 // Rope textures repeat along and around the rope: the last column must lead into the first as
