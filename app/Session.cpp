@@ -74,10 +74,6 @@ std::filesystem::path FindAssets() {
 int RunSession(const Options& options) {
     engine::Resources::SetRoot(
         options.assetsDir.empty() ? FindAssets() : std::filesystem::path(options.assetsDir));
-    if (std::string error; !engine::Resources::CheckRoot(error)) {
-        engine::Log::Error(error + " (pass --assets DIR)");
-        return 1;
-    }
     if (!std::filesystem::exists(engine::Resources::PathOf(MenuSceneFile().string()))) {
         std::fprintf(stderr,
                      "knotfall: no game assets in %s (missing resource %s); give the assets "

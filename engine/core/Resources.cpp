@@ -57,26 +57,6 @@ const std::filesystem::path& Resources::Root() {
     return state().root;
 }
 
-bool Resources::CheckRoot(std::string& error) {
-    const std::filesystem::path& root = state().root;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(root, ec)) {
-        error = "assets folder " + root.string() +
-                (std::filesystem::exists(root, ec) ? " is not a folder" : " does not exist");
-        return false;
-    }
-    std::filesystem::directory_iterator entries(root, ec);
-    if (ec) {
-        error = "assets folder " + root.string() + " cannot be read: " + ec.message();
-        return false;
-    }
-    if (entries == std::filesystem::directory_iterator()) {
-        error = "assets folder " + root.string() + " is empty";
-        return false;
-    }
-    return true;
-}
-
 std::filesystem::path Resources::PathOf(std::string_view name) {
     return state().root / name;
 }

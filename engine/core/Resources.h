@@ -23,9 +23,6 @@ public:
     // Where assets live; set once at start-up (the --assets option).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
-    // False, with `error` naming the folder and the reason, when the root is missing, not a
-    // folder or empty: nothing could load, and a game without assets is not worth starting.
-    static bool CheckRoot(std::string& error);
     // The file for a resource name ("Assets/GameConfigs" + ".json" →
     // <root>/Assets/GameConfigs.json).
     static std::filesystem::path PathOf(std::string_view name);
