@@ -12,13 +12,13 @@
 #include "monetization/startup/MonetizationServices.h"
 #include "monetization/startup/StartupScenes.h"
 
-void InstallGameServices(engine::Engine& engine, bool unattended) {
+void InstallGameServices(engine::Engine& engine, bool unattended, bool freshData) {
     engine.System<engine::RawInput>();
     engine.System<engine::TouchInput>();
     engine.System<engine::FingerSelection>();
     engine.System<engine::TweenManager>();
     engine.System<engine::PreferencesAutosave>();
-    InstallMonetizationServices(engine, unattended);
+    InstallMonetizationServices(engine, {unattended, freshData});
     RegisterGameScenes(engine.scenes());
     RegisterStartupScenes(engine.scenes());
 }

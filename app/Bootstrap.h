@@ -8,7 +8,8 @@ class Engine;
 // The services the loop must drive from the first frame (saving progress, tweens, fingers),
 // made up front so none is created halfway through a frame. `unattended`: nobody is at the screen
 // (headless runs and scripts).
-void InstallGameServices(engine::Engine& engine, bool unattended);
+// `freshData`: --fresh-data, the services' own files go too.
+void InstallGameServices(engine::Engine& engine, bool unattended, bool freshData = false);
 
 struct Options;
 // Opens the run's first scene: the splash, or the menu scene on the fast path.

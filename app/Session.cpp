@@ -29,7 +29,7 @@ int RunHeadless(const Options& options) {
     int exitCode = 0;
     {
         engine::Engine engine(clock);
-        InstallGameServices(engine, true);
+        InstallGameServices(engine, true, options.freshData);
         engine.System<engine::RenderSystem>().SetPresenting(false);  // no window: nothing to show
         OpenStartScene(options, engine);
         if (options.level)
@@ -74,10 +74,6 @@ std::filesystem::path FindAssets() {
 int RunSession(const Options& options) {
     engine::Resources::SetRoot(
         options.assetsDir.empty() ? FindAssets() : std::filesystem::path(options.assetsDir));
-    if (std::string error; !engine::Resources::CheckRoot(error)) {
-        engine::Log::Error(error + " (pass --assets DIR)");
-        return 1;
-    }
     if (!std::filesystem::exists(engine::Resources::PathOf(MenuSceneFile().string()))) {
         std::fprintf(stderr,
                      "knotfall: no game assets in %s (missing resource %s); give the assets "

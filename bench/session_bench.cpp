@@ -5,9 +5,14 @@
 // its own, started for it: "cold" times the process's first session, "warm" its second, played
 // again from the menu on a fresh engine once the first one has gone.
 //
+// Frames are timed in the processor time of the game's thread, which is what the game's own work
+// costs and does not count the time a shared machine gives to other programs (on a busy machine
+// the wall time of a frame is mostly whether it was preempted); the wall time is kept beside it.
+//
 // The program starts itself as `session_bench --play-session N` to play N sessions in a row and
-// print one line per frame: session, frame, milliseconds, script line. Run that by hand to see
-// where the slow frames fall:  session_bench --play-session 1 | sort -k3 -g | tail
+// print one line per frame: session, frame, processor milliseconds, wall milliseconds, script
+// line. Run that by hand to see where the slow frames fall:
+//   session_bench --play-session 1 | sort -k3 -g | tail
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,10 +53,25 @@ std::optional<ScenarioScript> ReadSessionScript(std::string& error) {
     return ParseScenario(in, KNOTFALL_SESSION_SCRIPT, error);
 }
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+// The processor time of this thread and the wall time, in milliseconds.
+struct Stopwatch {
+    double cpu = ThreadMilliseconds();
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+
+    static double ThreadMilliseconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+    }
+    // "cpu wall", for a frame's line.
+    void Print(int session, int frame, int line) const {
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall)
+                .count();
+        std::printf("%d %d %.4f %.4f %d\n", session, frame, ThreadMilliseconds() - cpu, wallMs,
+                    line);
+    }
+};
 
 // The scenario driver's loop, with every frame timed and printed.
 class TimedContext final : public engine::ScenarioContext {
@@ -60,10 +81,10 @@ public:
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const Stopwatch stopwatch;
             clock_.Advance(kFrame);
             engine_.Tick();
-            std::printf("%d %d %.4f %d\n", session_, frame_++, MillisecondsSince(start), line);
+            stopwatch.Print(session_, frame_++, line);
         }
     }
     void RunSeconds(double seconds) override {
@@ -103,11 +124,11 @@ int PlaySession(const ScenarioScript& script, int session) {
         engine::WallClock::FollowClock(
             clock, engine::DateTime::FromSystemTime(std::chrono::system_clock::now()));
         engine::Engine engine(clock);
-        InstallGameServices(engine, true);
+        InstallGameServices(engine, true);  // nobody at the screen, as headless
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         OpenMenuScene(engine);
-        std::printf("%d -1 %.4f 0\n", session, MillisecondsSince(start));
+        stopwatch.Print(session, -1, 0);
         TimedContext context(engine, clock, session);
         for (const ScenarioLine& line : script.lines) {
             context.line = line.number;
@@ -146,7 +167,8 @@ int PlaySessions(int count) {
 
 struct TimedFrame {
     int session, frame;
-    double milliseconds;
+    double milliseconds;  // processor time
+    double wallMilliseconds;
     int line;
 };
 
@@ -162,7 +184,8 @@ std::vector<TimedFrame> PlayInNewProcess(int sessions, std::string& error) {
         return frames;
     }
     TimedFrame f{};
-    while (std::fscanf(child, "%d %d %lf %d", &f.session, &f.frame, &f.milliseconds, &f.line) == 4)
+    while (std::fscanf(child, "%d %d %lf %lf %d", &f.session, &f.frame, &f.milliseconds,
+                       &f.wallMilliseconds, &f.line) == 5)
         frames.push_back(f);
     if (pclose(child) != 0)
         error = command + " failed";
@@ -170,7 +193,8 @@ std::vector<TimedFrame> PlayInNewProcess(int sessions, std::string& error) {
 }
 
 // Arg 0: cold, the first session of a process; 1: warm, the second. The time reported is the
-// session's worst frame; the label names the script line it fell in.
+// session's worst frame in processor time (worstWallMs: the worst in wall time); the label names
+// the script line it fell in.
 void SessionWorstFrame(benchmark::State& state) {
     const int measured = int(state.range(0));
     std::string error;
@@ -186,6 +210,7 @@ void SessionWorstFrame(benchmark::State& state) {
             break;
         }
         TimedFrame worst{};
+        double worstWall = 0.0;
         int count = 0;
         int over1 = 0;
         double total = 0.0;
@@ -202,6 +227,7 @@ void SessionWorstFrame(benchmark::State& state) {
             over1 += f.milliseconds > 1.0 ? 1 : 0;
             if (f.milliseconds > worst.milliseconds)
                 worst = f;
+            worstWall = std::max(worstWall, f.wallMilliseconds);
         }
         state.SetIterationTime(worst.milliseconds / 1000.0);
         state.counters["frames"] = count;
@@ -209,6 +235,7 @@ void SessionWorstFrame(benchmark::State& state) {
         state.counters["meanMs"] = count ? total / count : 0.0;
         state.counters["openMenuMs"] = openMenu;
         state.counters["worstFrame"] = worst.frame;
+        state.counters["worstWallMs"] = worstWall;
         state.SetLabel("worst in line " + std::to_string(worst.line) + ": " + lineText[worst.line]);
     }
 }

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <string_view>
 #include <thread>
 
 #include "engine/automation/ScenarioCommands.h"
@@ -15,8 +14,6 @@
 #include "engine/core/Resources.h"
 
 namespace {
-
-constexpr std::string_view kSceneFolder = "scenes/";
 
 class HeadlessContext final : public engine::ScenarioContext {
 public:
@@ -60,17 +57,16 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
 };
 
-// A scene whose file went missing while the line ran: nothing after it means anything. (The record
-// keeps the latest 50; a line that misses more than that is failing anyway.)
-std::optional<std::string> MissingScene(size_t missingBefore) {
-    const std::vector<std::string> missing = engine::Resources::Missing();
+// A scene, view or other template that went missing while the line ran: what the line meant to
+// show is not there. (The record keeps the latest 50; the oldest of this line's is named.)
+std::optional<std::string> MissingTemplate(size_t missingBefore) {
+    const std::vector<std::string> missing = engine::Resources::MissingTemplates();
     const size_t added =
-        std::min(engine::Resources::MissingCount() - missingBefore, missing.size());
-    for (size_t i = missing.size() - added; i < missing.size(); ++i) {
-        if (missing[i].starts_with(kSceneFolder))
-            return "missing resource " + engine::Resources::PathOf(missing[i]).string();
-    }
-    return std::nullopt;
+        std::min(engine::Resources::MissingTemplateCount() - missingBefore, missing.size());
+    if (added == 0)
+        return std::nullopt;
+    return "missing resource " +
+           engine::Resources::PathOf(missing[missing.size() - added]).string();
 }
 
 }  // namespace
@@ -86,10 +82,10 @@ int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::Vi
             return 1;
         }
         const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
-        const size_t missingBefore = engine::Resources::MissingCount();
+        const size_t missingBefore = engine::Resources::MissingTemplateCount();
         std::optional<std::string> error = command->run(context, args);
         if (!error)
-            error = MissingScene(missingBefore);
+            error = MissingTemplate(missingBefore);
         if (error) {
             std::fprintf(stderr, "%s%s: %s\n", where.c_str(), line.text.c_str(), error->c_str());
             return 1;

@@ -20,6 +20,7 @@
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "game/art/LevelArt.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -52,7 +53,7 @@ int RunWindow(const Options& options) {
     const bool scripted = !options.script.empty();
     engine::Engine engine(scripted ? static_cast<engine::Clock&>(scriptClock) : windowClock);
     engine::WindowSystem& windows = engine.System<engine::WindowSystem>();
-    InstallGameServices(engine, scripted);
+    InstallGameServices(engine, scripted, options.freshData);
     engine::RenderSystem& renderer = engine.System<engine::RenderSystem>();
     engine::AudioSystem& audio = engine.System<engine::AudioSystem>();
     engine::gl::GlRenderBackend* gl = nullptr;
@@ -88,6 +89,9 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenStartScene(options, engine);
+    // Drawn out of sight with the first frame, while the menu is up: the first level then shows
+    // as quickly as a later one.
+    renderer.Prepare(art::LevelArtPreparation());
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
 

@@ -67,10 +67,7 @@ namespace {
 const engine::ComponentRegistration<AdCoinMultiplierButtonView> registration(
     "AdCoinMultiplierButtonView",
     [](AdCoinMultiplierButtonView& item, const engine::FieldReader& fields) {
-        fields.Link("BuyButton", item.BuyButton);
-        fields.Link("PriceText", item.PriceText);
-        item.productIndex = fields.Int("productIndex", item.productIndex);
-        fields.Link("CoinsText", item.CoinsText);
+        ReadMarketItemFields(item, fields);
         fields.Link("iconImage", item.iconImage);
         fields.Link("ImageWhenAvailable", item.ImageWhenAvailable);
         fields.Link("ImageWhenUnavailable", item.ImageWhenUnavailable);

@@ -37,4 +37,11 @@ void BaseMarketItemView::ShowCoins() {
         coins->text = VeskKit::Format::StringFormat("x {0}", ProductData.Coins);
 }
 
+void ReadMarketItemFields(BaseMarketItemView& item, const engine::FieldReader& fields) {
+    fields.Link("BuyButton", item.BuyButton);
+    fields.Link("PriceText", item.PriceText);
+    item.productIndex = fields.Int("productIndex", item.productIndex);
+    fields.Link("CoinsText", item.CoinsText);
+}
+
 }  // namespace Vesk::Casual::Market

@@ -6,6 +6,7 @@
 // MarketItemsData, chosen by `productIndex`) and their label.
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -45,5 +46,8 @@ protected:
     // "x {0}" with the item's coins.
     void ShowCoins();
 };
+
+// The authored fields every coin item has: "BuyButton", "PriceText", "productIndex", "CoinsText".
+void ReadMarketItemFields(BaseMarketItemView& item, const engine::FieldReader& fields);
 
 }  // namespace Vesk::Casual::Market

@@ -56,10 +56,7 @@ namespace {
 
 const engine::ComponentRegistration<FreeCoinsInAppItemView> registration(
     "FreeCoinsInAppItemView", [](FreeCoinsInAppItemView& item, const engine::FieldReader& fields) {
-        fields.Link("BuyButton", item.BuyButton);
-        fields.Link("PriceText", item.PriceText);
-        item.productIndex = fields.Int("productIndex", item.productIndex);
-        fields.Link("CoinsText", item.CoinsText);
+        ReadMarketItemFields(item, fields);
         fields.Link("NotifDot", item.NotifDot);
     });
 

@@ -27,10 +27,7 @@ namespace {
 const engine::ComponentRegistration<WatchAdCoinsInAppItemView> registration(
     "WatchAdCoinsInAppItemView",
     [](WatchAdCoinsInAppItemView& item, const engine::FieldReader& fields) {
-        fields.Link("BuyButton", item.BuyButton);
-        fields.Link("PriceText", item.PriceText);
-        item.productIndex = fields.Int("productIndex", item.productIndex);
-        fields.Link("CoinsText", item.CoinsText);
+        ReadMarketItemFields(item, fields);
     });
 
 }  // namespace

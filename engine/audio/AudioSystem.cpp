@@ -36,8 +36,8 @@ void AudioSystem::LateFrame() {
 }
 
 Mixer::VoiceId AudioSystem::Start(const AudioClip& clip, VoiceSettings settings) {
-    const double at = mixer_.outputSeconds();
-    const Mixer::VoiceId voice = mixer_.Play(clip, settings);
+    double at = 0.0;
+    const Mixer::VoiceId voice = mixer_.Play(clip, settings, &at);
     played_.Add({clip.name, settings.volume, settings.pitch, settings.loop, Time::unscaledTime(),
                  at, voice});
     return voice;

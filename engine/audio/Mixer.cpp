@@ -19,8 +19,10 @@ const Mixer::Voice* Mixer::Find(VoiceId voice) const {
     return const_cast<Mixer*>(this)->Find(voice);
 }
 
-Mixer::VoiceId Mixer::Play(const AudioClip& clip, VoiceSettings settings) {
+Mixer::VoiceId Mixer::Play(const AudioClip& clip, VoiceSettings settings, double* startsAt) {
     std::lock_guard lock(mutex_);
+    if (startsAt)
+        *startsAt = static_cast<double>(outputFrames_) / outputRate_;
     Voice v;
     v.id = nextId_++;
     v.samples = clip.samples;
@@ -95,11 +97,6 @@ bool Mixer::Run(Voice& v, float* out, int frames) {
     }
     v.gain = target;
     return true;
-}
-
-double Mixer::outputSeconds() const {
-    std::lock_guard lock(mutex_);
-    return static_cast<double>(outputFrames_) / outputRate_;
 }
 
 void Mixer::Mix(float* out, int frames) {

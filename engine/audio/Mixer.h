@@ -28,16 +28,16 @@ public:
     explicit Mixer(int outputRate = 48000) : outputRate_(outputRate) {}
     int outputRate() const { return outputRate_; }
 
-    VoiceId Play(const AudioClip& clip, VoiceSettings settings);
+    // `startsAt`, when given, receives where in the output stream (a recording of the device)
+    // the voice begins: the seconds of output mixed, or moved on through without a device, so
+    // far, read under the lock that adds the voice, so no block can be mixed in between.
+    VoiceId Play(const AudioClip& clip, VoiceSettings settings, double* startsAt = nullptr);
     void Stop(VoiceId voice);
     void Change(VoiceId voice, VoiceSettings settings);
     bool IsPlaying(VoiceId voice) const;
     // Seconds into the clip, or 0 for a voice that is not playing.
     double Position(VoiceId voice) const;
     size_t playingCount() const;
-    // Seconds of output mixed (or moved on through, without a device) so far: where in the output
-    // stream, a recording of the device, a voice started now begins.
-    double outputSeconds() const;
 
     // Adds `frames` stereo frames of every voice into `out` (which the caller has zeroed or
     // filled); voices that reach their end stop.

@@ -20,17 +20,6 @@ using json = nlohmann::json;
 
 namespace {
 
-// A JSON number as a float, when it is one a float can hold (a double past the float range
-// would not convert to anything defined).
-std::optional<float> AsFloat(const json& value) {
-    if (!value.is_number())
-        return std::nullopt;
-    const double number = value.get<double>();
-    if (!(std::abs(number) <= double(FieldReader::kLargestFloat)))
-        return std::nullopt;
-    return static_cast<float>(number);
-}
-
 // A JSON whole number as an int, when it is in the int range.
 std::optional<int> AsInt(const json& value) {
     if (value.is_number_unsigned()) {
@@ -55,7 +44,7 @@ bool ReadFloats(const json& value, float (&out)[N]) {
     if (!value.is_array() || value.size() != N)
         return false;
     for (size_t i = 0; i < N; ++i) {
-        const std::optional<float> number = AsFloat(value[i]);
+        const std::optional<float> number = JsonFloat(value[i]);
         if (!number)
             return false;
         out[i] = *number;
@@ -70,6 +59,16 @@ std::string NumberText(float value) {
 }
 
 }  // namespace
+
+std::optional<float> JsonFloat(const json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    // A double past the float range would not convert to anything defined.
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= double(FieldReader::kLargestFloat)))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
 
 FieldReader::FieldReader(const json& object, std::string source, std::string path, LinkTable* links)
     : object_(object), source_(std::move(source)), path_(std::move(path)), links_(links) {}
@@ -106,7 +105,7 @@ float FieldReader::Float(std::string_view key, float fallback) const {
     const json* v = Find(key);
     if (!v)
         return fallback;
-    if (const std::optional<float> number = AsFloat(*v))
+    if (const std::optional<float> number = JsonFloat(*v))
         return *number;
     Error(key, v->is_number() ? kFloatNumber : "a number");
     return fallback;
@@ -263,7 +262,7 @@ std::vector<float> FieldReader::Floats(std::string_view key) const {
     std::vector<float> values;
     for (size_t i = 0; i < Count(key); ++i) {
         const json& item = (*Find(key))[i];
-        if (const std::optional<float> number = AsFloat(item)) {
+        if (const std::optional<float> number = JsonFloat(item)) {
             values.push_back(*number);
         } else {
             Error(std::string(key) + "/" + std::to_string(i),

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ namespace engine {
 class GameObject;
 class Component;
 class LinkTable;
+
+// A JSON number as a float, when it is one a float can hold; nothing for anything else. Every
+// reader of authored floats goes through this.
+std::optional<float> JsonFloat(const nlohmann::json& value);
 
 class FieldReader {
 public:

@@ -36,17 +36,15 @@ std::unique_ptr<std::string> ReadFile(const std::filesystem::path& path) {
 
 void ReportMissing(std::string_view name) {
     Log::Error("missing resource " + Resources::PathOf(name).string());
-    state().missing.Add(std::string(name));
-    ++state().missingCount;
 }
 
 }  // namespace
 
-std::vector<std::string> Resources::Missing() {
+std::vector<std::string> Resources::MissingTemplates() {
     return state().missing.ToVector();
 }
 
-size_t Resources::MissingCount() {
+size_t Resources::MissingTemplateCount() {
     return state().missingCount;
 }
 
@@ -57,26 +55,6 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 const std::filesystem::path& Resources::Root() {
     return state().root;
-}
-
-bool Resources::CheckRoot(std::string& error) {
-    const std::filesystem::path& root = state().root;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(root, ec)) {
-        error = "assets folder " + root.string() +
-                (std::filesystem::exists(root, ec) ? " is not a folder" : " does not exist");
-        return false;
-    }
-    std::filesystem::directory_iterator entries(root, ec);
-    if (ec) {
-        error = "assets folder " + root.string() + " cannot be read: " + ec.message();
-        return false;
-    }
-    if (entries == std::filesystem::directory_iterator()) {
-        error = "assets folder " + root.string() + " is empty";
-        return false;
-    }
-    return true;
 }
 
 std::filesystem::path Resources::PathOf(std::string_view name) {
@@ -118,8 +96,11 @@ std::unique_ptr<nlohmann::json> Resources::ParseJson(std::string_view text,
 const Template* Resources::LoadTemplate(std::string_view name) {
     return Load<Template>(name, [](std::string_view n) -> std::unique_ptr<Template> {
         const nlohmann::json* json = LoadJson(n);
-        if (!json)
+        if (!json) {
+            state().missing.Add(std::string(n) + ".json");
+            ++state().missingCount;
             return nullptr;
+        }
         if (!json->is_object()) {
             Log::Error(PathOf(std::string(n) + ".json").string() +
                        ": a template must be a JSON object");

@@ -23,9 +23,6 @@ public:
     // Where assets live; set once at start-up (the --assets option).
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
-    // False, with `error` naming the folder and the reason, when the root is missing, not a
-    // folder or empty: nothing could load, and a game without assets is not worth starting.
-    static bool CheckRoot(std::string& error);
     // The file for a resource name ("Assets/GameConfigs" + ".json" →
     // <root>/Assets/GameConfigs.json).
     static std::filesystem::path PathOf(std::string_view name);
@@ -52,13 +49,14 @@ public:
         return static_cast<const T*>(it->second.get());
     }
 
-    // The files asked for and not found since the start (the latest 50, oldest first), as paths
-    // under the root ("views/BossOffer.json"), each once: what a scenario run checks its lines by.
-    static std::vector<std::string> Missing();
+    // The templates (scenes, views, pieces, levels) asked for and not found since the start (the
+    // latest 50, oldest first), as files under the root ("views/LevelPause.json"), each once: what
+    // a scenario run checks its lines by.
+    static std::vector<std::string> MissingTemplates();
     // How many have gone missing since the start.
-    static size_t MissingCount();
+    static size_t MissingTemplateCount();
 
-    // Forgets everything loaded, and what was missing (tests that change the root).
+    // Forgets everything loaded, and the templates that were missing (tests that change the root).
     static void Clear();
 
 private:

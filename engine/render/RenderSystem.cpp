@@ -193,8 +193,14 @@ bool RenderSystem::Presenting() {
     return !renderer || renderer->presenting();
 }
 
+void RenderSystem::Prepare(RenderPreparation preparation) {
+    preparations_.push_back(std::move(preparation));
+}
+
 void RenderSystem::Render() {
     if (presenting_) {
+        for (const RenderPreparation& preparation : std::exchange(preparations_, {}))
+            backend_->Draw(PreparationPlan(preparation, Screen::width(), Screen::height()));
         lastPlan_ = BuildPlan();
         backend_->Draw(lastPlan_);
     }

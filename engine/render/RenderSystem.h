@@ -17,6 +17,7 @@
 #include "engine/render/FramePlan.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderPreparation.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ public:
     bool presenting() const { return presenting_; }
     // Whether the running engine's frames are looked at: true unless its render system says not.
     static bool Presenting();
+
+    // Has the next frame that is looked at first draw `preparation` out of sight
+    // (RenderPreparation.h), so that the screens that use it show without a hitch.
+    void Prepare(RenderPreparation preparation);
 
     // The plan of the frame last drawn (what the back-end was given).
     const FramePlan& lastPlan() const { return lastPlan_; }
@@ -98,6 +103,7 @@ private:
     std::unordered_map<const MeshData*, CachedBounds> bounds_;
     std::vector<Screenshot> screenshots_;
     bool presenting_ = true;
+    std::vector<RenderPreparation> preparations_;
 };
 
 }  // namespace engine

@@ -11,11 +11,12 @@
 //                              the nine colours
 //   "Pin/<Color>", "PinDefault/<Color>"   pin body colours (the default pin's are glossier)
 //   "PinTrim", "PinGold", "Board", "Slot", "SlotHole", "Bolt", "SlotHighlight", "SlotOutline",
-//   "PinHighlight"
+//   "PinHighlight", "TutorialHand" (the tutorial's hand, unlit, for a "Quad")
 //   "Effect/Spark"             untangle sparks, blended over what is behind them
 //   "Background/<Name>"        a backdrop as a material (its base map is the texture below)
 // Textures:
 //   "Background/<Name>"        Dusk, Mint, Sunset, Night, Ocean, Blossom
+//   "Tutorial/Hand"            the tutorial's pointing hand
 // Bursts (ParticleEmitter's "burst"):
 //   "Confetti"                 the won level's confetti
 //   "Untangle", "Untangle/<Color>"   the sparks where a freed rope's pins meet (gold, or the
@@ -37,6 +38,7 @@
 #include "game/art/Pieces.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
+#include "game/art/TutorialHand.h"
 
 namespace art {
 namespace {
@@ -158,6 +160,11 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
         m->smoothness = head == "PinDefault" ? 0.75f : 0.45f;
         return m;
     }
+    if (name == "TutorialHand") {
+        auto m = Glow("TutorialHand", glm::vec4(1.0f), ArtLibrary::GetTexture("Tutorial/Hand"));
+        m->doubleSided = true;
+        return m;
+    }
     if (name == "PinGold") {
         auto m = Surface("PinGold", MakeMetalMaps(), glm::vec4(1.0f, 0.78f, 0.3f, 1.0f), 0.9f);
         m->emissionColor = glm::vec3(0.12f, 0.08f, 0.0f);
@@ -205,6 +212,8 @@ std::shared_ptr<Material> MakeMaterial(std::string_view name) {
 }
 
 std::shared_ptr<const engine::Texture> MakeTexture(std::string_view name) {
+    if (name == "Tutorial/Hand")
+        return MakeTutorialHand();
     auto [head, rest] = SplitFirst(name);
     if (head != "Background")
         return nullptr;

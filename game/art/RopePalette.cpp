@@ -11,18 +11,20 @@ constexpr glm::vec3 Hex(unsigned rgb) {
             static_cast<float>(rgb & 0xFF) / 255.0f};
 }
 
-// Lightness (CIE L*) runs 33 (dark green) to 91 (yellow). Under protanopia and deuteranopia blue
-// and purple, cyan and pink, green and orange, green and red, and red and dark green come close,
-// so within each of those pairs the marks differ.
+// Lightness (CIE L*) runs 33 (dark green) to 91 (yellow), and every pair is at least 27 apart in
+// CIEDE2000 to typical eyes (docs/rendering.md has the table): blue is deep and purple leans to
+// magenta so the two do not meet, pink is a warm rose, away from purple, and orange and red stay
+// apart as a stretched rope would once have made them meet. Under simulated protanopia,
+// deuteranopia and tritanopia the pairs that come within 12 of each other differ in their marks.
 constexpr std::array<RopeColorStyle, VeskKit::Configurations::kRopeColorCount> kColors = {{
-    {"Blue", Hex(0x1A4FD0), RopeMark::None},
+    {"Blue", Hex(0x0C30A8), RopeMark::None},
     {"Cyan", Hex(0x52E4F0), RopeMark::None},
     {"Green", Hex(0x58C030), RopeMark::Bands},
     {"Yellow", Hex(0xFFE63A), RopeMark::None},
-    {"Orange", Hex(0xF07810), RopeMark::None},
-    {"Pink", Hex(0xFF9CD4), RopeMark::Spiral},
-    {"Purple", Hex(0xA05AF0), RopeMark::Bands},
-    {"Red", Hex(0xD01E26), RopeMark::Spiral},
+    {"Orange", Hex(0xF88818), RopeMark::None},
+    {"Pink", Hex(0xFFA8C0), RopeMark::Spiral},
+    {"Purple", Hex(0xB458E8), RopeMark::Bands},
+    {"Red", Hex(0xC41418), RopeMark::Spiral},
     {"DarkGreen", Hex(0x0C5A2C), RopeMark::None},
 }};
 

@@ -8,7 +8,6 @@
 #include "casual/ui/mainmenu/GameMenuEvents.h"
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
-#include "engine/core/Resources.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
@@ -17,7 +16,6 @@
 #include "game/features/rope/RopeEvents.h"
 #include "kit/connectivity/ConnectivityEvents.h"
 #include "kit/currency/CurrencyEvents.h"
-#include "kit/uiview/UIViewController.h"
 #include "kit/uiview/ViewEvents.h"
 #include "monetization/ads/AdsEvents.h"
 
@@ -114,15 +112,6 @@ Fire Notify(const Observable<T>& event) {
     };
 }
 
-// A view shown with no template behind it shows nothing: the script is told which file is missing.
-std::optional<std::string> MissingViewTemplate(const std::string& view) {
-    const std::string name = std::string(VeskKit::UIView::kViewFolder) + view;
-    if (engine::Resources::LoadTemplate(name))
-        return std::nullopt;
-    return "the view " + view + " has no template: missing resource " +
-           engine::Resources::PathOf(name + ".json").string();
-}
-
 const std::map<std::string, Fire, std::less<>>& Catalogue() {
     static const std::map<std::string, Fire, std::less<>> events = {
         {"OnShowView", Notify(Events::OnShowView)},
@@ -179,9 +168,7 @@ const engine::ScenarioCommandRegistration fire(
          auto it = events.find(args[0]);
          if (it == events.end())
              return "no notification named '" + args[0] + "'";
-         if (auto failure = it->second(std::vector<std::string>(args.begin() + 1, args.end())))
-             return failure;
-         return args[0] == "OnShowView" ? MissingViewTemplate(args[1]) : std::nullopt;
+         return it->second(std::vector<std::string>(args.begin() + 1, args.end()));
      }});
 
 }  // namespace

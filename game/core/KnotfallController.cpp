@@ -1,5 +1,6 @@
 #include "game/core/KnotfallController.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +19,7 @@
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeController.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
+#include "game/features/challengemode/LevelState.h"
 #include "game/features/coins/EffectsController.h"
 #include "game/features/level/LevelHandler.h"
 #include "game/features/offers/ShopOfferController.h"
@@ -50,14 +52,6 @@ namespace {
 // The play scene's unload is asked for after this much game time, so the home screen's hide
 // animation has started first.
 constexpr float kUnloadDelay = 0.1f;
-
-std::string ChallengeStateKey(int level) {
-    return std::string(Constants::CHALLENGE_MODE_LEVEL_STATE) + std::to_string(level);
-}
-
-// Challenge level states kept in the store.
-constexpr int kChallengeCompleted = 3;
-constexpr int kChallengeFailed = 4;
 
 // Every timed step of the game flow is a one-shot delayed call in real time, unaffected by the
 // time scale, and dies with the controller.
@@ -191,6 +185,10 @@ void KnotfallController::InitLevel() {
         Events::DoFireUpdateMoves(movesCounter);
     if (CurrentMode != GameMode::Challenge) {
         DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, levelCompleteReward);
+    } else if (const std::optional<int> reward = ChallengeModeController::LevelReward(levelNo)) {
+        // The challenge table's reward of this level, also when it was opened without its card
+        // (a designer's --level): the complete screen shows it and the win pays it.
+        DatabaseManager::SetInt(Constants::LEVEL_COMPLETE_REWARD, *reward);
     }
 }
 
@@ -265,12 +263,9 @@ void KnotfallController::MoveUsed() {
         if (currentAmount >= targetAmount)
             return;  // the last move won the level
         Events::DoFireTaskFail();
-        if (CurrentMode == GameMode::Challenge) {
-            const std::string key = ChallengeStateKey(levelNo);
-            if (DatabaseManager::GetInt(key, 0) != kChallengeCompleted) {
-                DatabaseManager::SetInt(key, kChallengeFailed);
-            }
-        }
+        if (CurrentMode == GameMode::Challenge &&
+            StoredLevelState(levelNo) != LevelState::Completed)
+            StoreLevelState(levelNo, LevelState::Failed);
         Events::DoFireHideViewEvent();
         Events::DoFireShowViewEvent({Views::LevelFail});
         Events::DOFireLevelFailType(FailType::Moves);
@@ -334,10 +329,8 @@ void KnotfallController::ContinueGame() {
                 Currency::Coins, DatabaseManager::GetInt(Constants::LEVEL_COMPLETE_REWARD, 0),
                 false);
             Events::DoFireUpdateCurrencyEvent(Currency::Coins);
-            const std::string key = ChallengeStateKey(levelNo);
-            DatabaseManager::SetInt(key, kChallengeCompleted);
-            const std::string bestKey =
-                key + std::string(Constants::CHALLENGE_MODE_LEVEL_BEST_MOVES);
+            StoreLevelState(levelNo, LevelState::Completed);
+            const std::string bestKey = ChallengeBestMovesKey(levelNo);
             // The best result is the most moves left.
             if (movesCounter >= DatabaseManager::GetInt(bestKey, 0)) {
                 DatabaseManager::SetInt(bestKey, movesCounter);

@@ -29,6 +29,7 @@ void SimulatedAdSdk::Load(AdFormat format,
     FormatState& state = State(format);
     if (state.loading.IsActive())
         return;
+    ++state.loadsStarted;
     const AdFormatSimulation& simulation = settings_.Simulation(format);
     const float latency = std::uniform_real_distribution<float>(
         simulation.latencyMin, std::max(simulation.latencyMin, simulation.latencyMax))(random_);

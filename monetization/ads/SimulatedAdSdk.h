@@ -44,6 +44,8 @@ public:
     // One load of `format` at a time: a load asked for while one runs is the same load.
     void Load(AdFormat format, std::function<void(LoadResult, const std::string& reason)> done);
     bool IsLoaded(AdFormat format) const { return State(format).loaded; }
+    // Loads of `format` asked of the SDK so far (a load already running not counted again).
+    int LoadsStarted(AdFormat format) const { return State(format).loadsStarted; }
     // Drops a loaded ad (an expired app-open ad).
     void Discard(AdFormat format) { State(format).loaded = false; }
 
@@ -59,6 +61,7 @@ public:
 private:
     struct FormatState {
         bool loaded = false;
+        int loadsStarted = 0;
         engine::Tween loading;
         engine::Handle<engine::GameObject> strip;
     };

@@ -18,8 +18,6 @@ constexpr int kStripSortingOrder = 900;
 constexpr int kCardSortingOrder = 1000;
 
 constexpr glm::vec2 kCardSize{860.0f, 640.0f};
-// Texts keep this far from the card's edges, however long the placement's name.
-constexpr float kCardPadding = 60.0f;
 
 constexpr glm::vec4 kInk{0.16f, 0.2f, 0.42f, 1.0f};
 constexpr glm::vec4 kMutedInk{0.45f, 0.5f, 0.62f, 1.0f};
@@ -74,7 +72,7 @@ TestAdCard& ShowTestAd(AdFormat format, std::string_view vendor, std::string_vie
     auto& cardImage = card.gameObject().AddComponent<engine::ui::Image>();
     cardImage.color = {1.0f, 1.0f, 1.0f, 1.0f};
     cardImage.cornerRadius = 56.0f;
-    const glm::vec2 line{kCardSize.x - 2.0f * kCardPadding, 0.0f};
+    const glm::vec2 line{kCardSize.x - 2.0f * TestAdCard::kPadding, 0.0f};
     Text("Title", card.transform(), "test ad", line + glm::vec2(0, 170), 120.0f, {0.0f, 150.0f},
          kInk);
     Text("Format", card.transform(),

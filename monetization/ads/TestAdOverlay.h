@@ -30,6 +30,9 @@ class RectTransform;
 
 class TestAdCard final : public engine::Component {
 public:
+    // Texts keep this far from the card's edges, however long the placement's name.
+    static constexpr float kPadding = 60.0f;
+
     // Heard once, when the card closes: whether it ran to the end of its countdown.
     std::function<void(bool watched)> onClosed;
 

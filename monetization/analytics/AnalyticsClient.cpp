@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "monetization/analytics/AnalyticsCollector.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/WallClock.h"
 #include "engine/tween/Tweens.h"
@@ -22,7 +24,7 @@ double UnixSeconds(engine::DateTime time) {
 }  // namespace
 
 AnalyticsClient::~AnalyticsClient() {
-    WaitUntilWritten();
+    WaitForWriter();
 }
 
 void AnalyticsClient::Send(nlohmann::ordered_json event) {
@@ -52,39 +54,29 @@ void AnalyticsClient::Writer::WriteAll() {
     idle.notify_all();
 }
 
-void AnalyticsClient::Flush(BackgroundWork& work) {
-    if (unflushed_.empty())
-        return;
+std::vector<std::string> AnalyticsClient::Flush(BackgroundWork& work) {
     std::vector<std::string> lines = std::exchange(unflushed_, {});
     std::lock_guard lock(writer_->mutex);
-    if (writer_->file.empty())
-        return;
+    if (lines.empty() || writer_->file.empty())
+        return lines;
     writer_->pending.insert(writer_->pending.end(), lines.begin(), lines.end());
     if (writer_->writing)
-        return;  // the worker that runs takes these too, in order
+        return lines;  // the worker that runs takes these too, in order
     writer_->writing = true;
     work.Run([writer = writer_]() -> BackgroundWork::Continuation {
         writer->WriteAll();
         return nullptr;
     });
+    return lines;
 }
 
-void AnalyticsClient::WaitUntilWritten() {
-    if (!unflushed_.empty() && !writer_->file.empty()) {
-        std::lock_guard lock(writer_->mutex);
-        writer_->pending.insert(writer_->pending.end(), unflushed_.begin(), unflushed_.end());
-    }
-    unflushed_.clear();
+void AnalyticsClient::WaitForWriter() {
     std::unique_lock lock(writer_->mutex);
     writer_->idle.wait(lock, [this] { return !writer_->writing; });
-    if (!writer_->pending.empty()) {
-        writer_->writing = true;
-        lock.unlock();
-        writer_->WriteAll();
-    }
 }
 
-AnalyticsClients::AnalyticsClients() {
+AnalyticsClients::AnalyticsClients()
+    : work_(engine::Engine::Current().System<BackgroundWork>()) {
     const std::filesystem::path& data = Services::Current().dataDirectory;
     if (data.empty())
         return;
@@ -92,7 +84,18 @@ AnalyticsClients::AnalyticsClients() {
 }
 
 AnalyticsClients::~AnalyticsClients() {
-    for (AnalyticsClient* client : All()) client->WaitUntilWritten();
+    WriteAll();
+    collector_.reset();  // keeps what it had not sent in the outbox
+}
+
+void AnalyticsClients::WriteAll() {
+    BackgroundWork& work = work_;
+    for (AnalyticsClient* client : All()) {
+        const std::vector<std::string> lines = client->Flush(work);
+        if (collector_)
+            collector_->Collect(client->Service(), lines);
+    }
+    for (AnalyticsClient* client : All()) client->WaitForWriter();
 }
 
 void AnalyticsClients::StartByteBrew() {
@@ -101,8 +104,24 @@ void AnalyticsClients::StartByteBrew() {
 }
 
 void AnalyticsClients::LateFrame() {
-    BackgroundWork& work = engine::Engine::Current().System<BackgroundWork>();
-    for (AnalyticsClient* client : All()) client->Flush(work);
+    BackgroundWork& work = work_;
+    const Services& services = Services::Current();
+    const std::string& address = services.settings.collectorAddress;
+    // Follows the settings: a new address takes over (the old collector keeps what it had not
+    // cut yet in the outbox, which the new one sends).
+    if (!collector_ || collector_->Address() != address) {
+        collector_.reset();
+        if (!address.empty() && !services.dataDirectory.empty())
+            collector_ = std::make_unique<AnalyticsCollector>(
+                address, services.dataDirectory / "analytics" / "outbox");
+    }
+    for (AnalyticsClient* client : All()) {
+        const std::vector<std::string> lines = client->Flush(work);
+        if (collector_)
+            collector_->Collect(client->Service(), lines);
+    }
+    if (collector_)
+        collector_->Update(work, engine::Time::realtimeSinceStartup());
 }
 
 AnalyticsClients* AnalyticsClients::Current() {

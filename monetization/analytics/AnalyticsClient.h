@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RecentWindow.h"
 
+class AnalyticsCollector;
 class BackgroundWork;
 
 class AnalyticsClient {
@@ -37,10 +38,11 @@ public:
     // Where the lines go; empty: kept in memory only (tests).
     void SetFile(std::filesystem::path file) { writer_->file = std::move(file); }
     const std::filesystem::path& File() const { return writer_->file; }
-    // Hands the events sent since the last flush to a worker that appends them to the file.
-    void Flush(BackgroundWork& work);
-    // Blocks until every event sent so far is in the file (the scenario state, shutdown).
-    void WaitUntilWritten();
+    // Hands the events sent since the last flush to a worker that appends them to the file, and
+    // returns them.
+    std::vector<std::string> Flush(BackgroundWork& work);
+    // Blocks until every event flushed so far is in the file.
+    void WaitForWriter();
     // The latest events sent, oldest first.
     std::vector<nlohmann::ordered_json> Recent() const { return recent_.ToVector(); }
 
@@ -78,7 +80,17 @@ public:
     void StartByteBrew();
 
     void LateFrame() override;
+    // Hands every event sent so far to the files (and the collector) and waits until the files
+    // hold them: the scenario state reads the files, and shutdown loses nothing.
+    void WriteAll();
+    // The collector sending batches, while one is set up (an address and a data directory).
+    AnalyticsCollector* Collector() { return collector_.get(); }
 
     // The running engine's clients, made on first use; null with no engine.
     static AnalyticsClients* Current();
+
+private:
+    // Made before the clients, so it outlives them: their last writes are joined when it goes.
+    BackgroundWork& work_;
+    std::unique_ptr<AnalyticsCollector> collector_;
 };

@@ -23,7 +23,6 @@ nlohmann::json FileEvents(AnalyticsClient& client) {
         for (const auto& event : client.Recent()) events.push_back(nlohmann::json::parse(event.dump()));
         return events;
     }
-    client.WaitUntilWritten();
     std::ifstream in(client.File());
     std::deque<std::string> lines;
     for (std::string line; std::getline(in, line);) {
@@ -66,8 +65,10 @@ const bool analyticsState = [] {
     engine::StateDump::AddSection("analytics", [](nlohmann::json& state) {
         state["analytics"] = AnalyticsManager::Journal();
         nlohmann::json files = nlohmann::json::object();
-        if (AnalyticsClients* clients = AnalyticsClients::Current())
+        if (AnalyticsClients* clients = AnalyticsClients::Current()) {
+            clients->WriteAll();
             for (AnalyticsClient* client : clients->All()) files[client->Service()] = FileEvents(*client);
+        }
         state["analyticsFiles"] = files;
     });
     return true;

@@ -1,7 +1,9 @@
 #include "monetization/analytics/GAManager.h"
 
+#include "monetization/ads/MaxSdkEvents.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/ServiceEvents.h"
+#include "monetization/services/ServiceSettings.h"
 
 namespace {
 
@@ -15,6 +17,18 @@ std::string Name(AdNetwork network) {
 }
 
 }  // namespace
+
+void GAManager::Initialize() {
+    MaxSdkEvents::Current().OnAdRevenuePaid.Add(
+        [](const std::string& adUnitId, const MaxImpression& impression) {
+            Send({{"category", "impression"},
+                  {"adNetwork", "MAX"},
+                  {"networkName", impression.NetworkName},
+                  {"adUnit", Masked(adUnitId)},
+                  {"adFormat", impression.AdFormat},
+                  {"revenue", impression.Revenue}});
+        });
+}
 
 void GAManager::Design(const std::string& eventId) {
     Send({{"category", "design"}, {"eventId", eventId}});

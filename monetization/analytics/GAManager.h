@@ -11,6 +11,9 @@ class GAManager {
 public:
     static constexpr const char* GaFirstSessionKey = "GaFirstSessionKey";
 
+    // Starts the client and subscribes it to MAX's impression-level revenue for the run.
+    static void Initialize();
+
     static void Design(const std::string& eventId);
     // Status "Start", "Complete" or "Fail": either the parts "Levels" / "level_" with a score, or
     // the single part given.

@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -66,34 +65,6 @@ RemoteDocument Download(const std::string& address, const std::filesystem::path&
 }
 
 }  // namespace
-
-RemoteDocument ParseRemoteDocument(const std::string& text, const std::string& where) {
-    RemoteDocument document;
-    nlohmann::json parsed;
-    try {
-        parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        document.error = where + ": " + e.what();
-        return document;
-    }
-    if (!parsed.is_object()) {
-        document.error = where + ": expected an object of values by key";
-        return document;
-    }
-    for (const auto& [key, value] : parsed.items()) {
-        if (value.is_string())
-            document.values[key] = value.get<std::string>();
-        else if (value.is_boolean())
-            document.values[key] = value.get<bool>() ? "true" : "false";
-        else if (value.is_number())
-            document.values[key] = value.dump();
-        else
-            document.rejected.push_back(where + ": \"" + key +
-                                        "\": expected a text, a number or true/false");
-    }
-    document.ok = true;
-    return document;
-}
 
 struct RemoteConfigClient::Fetch {
     std::function<void(FetchTask)> done;

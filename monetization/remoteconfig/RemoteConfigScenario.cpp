@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
@@ -18,6 +17,7 @@
 #include "monetization/remoteconfig/RemoteConfig.h"
 #include "monetization/remoteconfig/RemoteConfigClient.h"
 #include "monetization/remoteconfig/RemoteConfigKeys.h"
+#include "monetization/services/LoopbackServer.h"
 #include "monetization/services/ServiceSettings.h"
 #include "monetization/startup/LoadingStage.h"
 
@@ -32,6 +32,20 @@ class ScenarioConfigServer final : public engine::EngineSystem {
 public:
     enum class Mode { Document, Status, Silent, Raw };
 
+    ScenarioConfigServer() {
+        loopback_.server().Get("/config", [this](const httplib::Request&,
+                                                 httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            ++requests_;
+            if (mode_ == Mode::Silent) {
+                // Holds the request open until the server goes: the client must give up first.
+                stopped_.wait(lock, [this] { return stopping_; });
+                return;
+            }
+            response.status = mode_ == Mode::Status ? status_ : 200;
+            response.set_content(body_, "application/json");
+        });
+    }
     ~ScenarioConfigServer() override { Stop(); }
 
     nlohmann::json document = nlohmann::json::object();
@@ -47,35 +61,15 @@ public:
             body_ = mode == Mode::Raw ? raw : document.dump();
             stopping_ = false;
         }
-        server_ = std::make_unique<httplib::Server>();
-        server_->Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            ++requests_;
-            if (mode_ == Mode::Silent) {
-                // Holds the request open until the server goes: the client must give up first.
-                stopped_.wait(lock, [this] { return stopping_; });
-                return;
-            }
-            response.status = mode_ == Mode::Status ? status_ : 200;
-            response.set_content(body_, "application/json");
-        });
-        const int port = server_->bind_to_any_port("127.0.0.1");
-        // Bound already: a request made before the thread runs waits in the listen queue.
-        thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
-        return "http://127.0.0.1:" + std::to_string(port) + "/config";
+        return "http://127.0.0.1:" + std::to_string(loopback_.Start()) + "/config";
     }
     void Stop() {
-        if (!server_)
-            return;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         stopped_.notify_all();
-        server_->stop();
-        if (thread_.joinable())
-            thread_.join();
-        server_.reset();
+        loopback_.Stop();
     }
     int Requests() {
         std::lock_guard lock(mutex_);
@@ -83,8 +77,6 @@ public:
     }
 
 private:
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable stopped_;
     Mode mode_ = Mode::Document;
@@ -92,6 +84,7 @@ private:
     std::string body_;
     bool stopping_ = false;
     int requests_ = 0;
+    LoopbackServer loopback_;  // last: goes first, while the handler's state is still there
 };
 
 ScenarioConfigServer& Server() {

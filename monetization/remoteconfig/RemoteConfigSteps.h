@@ -9,9 +9,10 @@
 //                            failure: the controller's failure path; pending: nothing
 //   ApplyFetchedRemoteConfig each value whose local key is still absent is taken (once per
 //                            install), then the local copies are loaded again
-//   LoadLocalConfigs         local copies into RemoteConfig (absent numbers read 0, an absent
-//                            group empty); the two switches are read back when stored, so an
-//                            install keeps the value it took on every later start
+//   LoadLocalConfigs         local copies into RemoteConfig (an absent number keeps the value
+//                            it has, an absent group reads empty); the two switches are read
+//                            back when stored, so an install keeps the value it took on every
+//                            later start
 //
 // The steps outlive the controller that started them (held by their own continuations): a fetch
 // still running when the loading stage's scene goes still stores its values.

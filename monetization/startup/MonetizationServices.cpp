@@ -1,10 +1,13 @@
 #include "monetization/startup/MonetizationServices.h"
 
+#include <filesystem>
+
 #include "casual/market/MarketAdServices.h"
 #include "engine/platform/Preferences.h"
 #include "kit/uiview/HomeServices.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/GAManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/remoteconfig/RemoteConfig.h"
 #include "monetization/services/BackgroundWork.h"
@@ -21,21 +24,30 @@ constexpr const char* kBuild = "Knotfall 0.1 (" __DATE__ ")";
 
 }  // namespace
 
-void InstallMonetizationServices(engine::Engine& engine, bool unattended) {
+void InstallMonetizationServices(engine::Engine& engine, MonetizationStart start) {
+    const bool unattended = start.unattended;
     Services& services = engine.System<Services>();
     // The preferences live in the data directory; in-memory preferences mean there is none.
     const auto& preferencesFile = engine::Preferences::Current().File();
     if (!preferencesFile.empty())
         services.dataDirectory = preferencesFile.parent_path();
+    if (start.freshData && !services.dataDirectory.empty()) {
+        std::error_code ignored;
+        for (const char* kept : {"analytics", "crashes", "meminfo"})
+            std::filesystem::remove_all(services.dataDirectory / kept, ignored);
+    }
     services.Load();
+    // Made before the analytics clients, so that it outlives them and joins their writers last.
+    BackgroundWork& work = engine.System<BackgroundWork>();
     if (unattended) {
-        engine.System<BackgroundWork>().SetSettleTime(kUnattendedSettle);
+        work.SetSettleTime(kUnattendedSettle);
     } else {
         services.settings.viewer = AdViewer::Player;
         services.settings.testAdSeconds = services.settings.playerTestAdSeconds;
     }
 
     AnalyticsClients& analytics = engine.System<AnalyticsClients>();
+    GAManager::Initialize();
     RevenueEventsManager::Initialize();
     analytics.StartByteBrew();
     if (!services.dataDirectory.empty()) {

@@ -12,4 +12,10 @@ class Engine;
 // their short, self-closing form, and frames wait a moment for answers from workers, so that a
 // run on a virtual clock sees them when a real one would. Otherwise test ads run the player's
 // length and wait for their close button.
-void InstallMonetizationServices(engine::Engine& engine, bool unattended);
+struct MonetizationStart {
+    bool unattended = true;
+    // --fresh-data: this layer's files in the data directory (the analytics files and outbox, the
+    // crash reports, a scenario's memory report) go first, as the saved progress does.
+    bool freshData = false;
+};
+void InstallMonetizationServices(engine::Engine& engine, MonetizationStart start);

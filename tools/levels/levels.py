@@ -78,7 +78,7 @@ def seg_distance(a, b, c, d):
 
 class Level:
     def __init__(self, mode, number, slot_set, ropes, bolts=(), locked=(), slack=2, reward=None,
-                 time=None):
+                 time=None, solution=None, tutorial=False):
         self.mode = mode
         self.number = number
         self.slot_set = slot_set
@@ -91,6 +91,11 @@ class Level:
         self.slack = slack
         self.reward = reward
         self.time = time
+        # An authored solution (pin name, slot name) is checked by the model instead of searched:
+        # the tutorial's hand shows a move of its choosing.
+        self.solution = solution
+        # The tutorial level carries the hand that slides from the first move's pin to its slot.
+        self.tutorial = tutorial
 
     def pin_names(self):
         return [f"{colour} {end}" for colour, _, _ in self.ropes for end in "AB"]
@@ -198,12 +203,36 @@ def solve(level, max_depth=8):
     raise ValueError(f"{level.mode} {level.number}: no solution within {max_depth} moves")
 
 
+def check_solution(level):
+    """The authored solution, replayed in the model: every move sweeps clear and the last one
+    leaves no rope."""
+    names = level.pin_names()
+    pins = tuple(s for _, a, b in level.ropes for s in (a, b))
+    remaining = frozenset(range(len(level.ropes)))
+    for pin, slot in level.solution:
+        k = names.index(pin)
+        taken = {pins[j] for i in remaining for j in (2 * i, 2 * i + 1)}
+        if slot in taken or slot in level.blocked_slots() or not sweep_is_clear(
+                level, pins, remaining, k, slot):
+            raise ValueError(f"{level.mode} {level.number}: {pin} -> {slot} is not a clear move")
+        pins = pins[:k] + (slot,) + pins[k + 1:]
+        free = judge(level, pins, remaining)
+        if free is None:
+            raise ValueError(f"{level.mode} {level.number}: after {pin} -> {slot} too close to call")
+        remaining = remaining - set(free)
+    if remaining:
+        raise ValueError(f"{level.mode} {level.number}: the authored solution leaves ropes")
+    return list(level.solution)
+
+
 # ---- The levels ---------------------------------------------------------------------------------
 
 N, B, C = "Normal", "Boss", "Challenge"
 LEVELS = [
-    # The tutorial: two ropes cross; one pin to a free slot frees both.
-    Level(N, 1, "3x5", [("Red", "A2", "C4"), ("Blue", "C2", "A4")]),
+    # The tutorial: two ropes cross; one pin to a free slot frees both. The move is two slots to
+    # the left, the way the tutorial's hand slides.
+    Level(N, 1, "3x5", [("Red", "C2", "A4"), ("Blue", "B1", "C3")], solution=[("Red A", "A2")],
+          tutorial=True),
     # More ropes, then each new element in turn: bolts, locked pins, and tangles that need their
     # moves in the right order.
     Level(N, 2, "3x5", [("Red", "B4", "B2"), ("Cyan", "C1", "A3"), ("Yellow", "C4", "B3")]),
@@ -263,6 +292,19 @@ LEVELS = [
 
 # ---- Writers ------------------------------------------------------------------------------------
 
+def tutorial_hand(level, solution):
+    """The tutorial's hand, standing at the first move's pin; it slides two units to the left."""
+    pin, slot = solution[0]
+    colour, end = pin.split()
+    a, b = next((a, b) for c, a, b in level.ropes if c == colour)
+    x, z = slot_position(level.slot_set, a if end == "A" else b)
+    tx, tz = slot_position(level.slot_set, slot)
+    if (tx - x, tz - z) != (-2, 0):
+        raise ValueError(f"{level.mode} {level.number}: the tutorial's move must be two slots left")
+    return {"template": "pieces/TutorialHand", "name": "Tutorial",
+            "transform": {"position": [x, 0, z]}}
+
+
 def level_template(level, solution):
     children = []
     for layer, (colour, a, b) in enumerate(level.ropes):
@@ -282,6 +324,8 @@ def level_template(level, solution):
     for n, (x, z) in enumerate(level.bolt_positions()):
         children.append({"template": "pieces/Bolt", "name": f"Bolt {n + 1}",
                          "transform": {"position": [x, 0, z]}})
+    if level.tutorial:
+        children.append(tutorial_hand(level, solution))
     handler = {"type": "LevelHandler"}
     # Normal levels show no move counter, so they keep the handler's unlimited default; boss and
     # challenge levels are played against their limit.
@@ -341,7 +385,7 @@ def main():
     failed = False
     for level in LEVELS:
         try:
-            solution = solve(level)
+            solution = check_solution(level) if level.solution else solve(level)
         except ValueError as e:
             print(e)
             failed = True

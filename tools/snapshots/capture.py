@@ -5,6 +5,7 @@ physics and keeps the settled state as the board's snapshot, so that the board o
     python3 tools/snapshots/capture.py Normal 3        # assets/LevelsData/Normal/Level 3.json
     python3 tools/snapshots/capture.py --preview       # assets/CollectionView/Preview Board.json
     python3 tools/snapshots/capture.py --all           # every level whose ropes settle visibly
+    python3 tools/snapshots/capture.py --all --check   # how far the ropes move as levels ship
 
 A level settles from its authored set-up: an existing snapshot is put aside while it is captured
 (and put back if the capture fails). Each capture prints how far the ropes moved between the
@@ -47,31 +48,40 @@ def largest_move(early, settled):
     return moved
 
 
-def capture(knotfall, target, open_lines, board, seconds):
-    """Writes the settled snapshot to `target`; returns (ropes, largest move)."""
+def settle(knotfall, open_lines, board, seconds, keep=None):
+    """Opens a board as it ships and lets it run: (ropes, largest particle move between the first
+    frames and `seconds` later); the settled state is copied to `keep` when given."""
     board_arg = f' "{board}"' if board else ""
-    aside = None
-    if target.exists():
-        aside = target.with_suffix(".json.aside")
-        shutil.move(target, aside)
-    try:
-        with tempfile.TemporaryDirectory() as work:
-            early = pathlib.Path(work) / "early.json"
-            settled = pathlib.Path(work) / "settled.json"
-            run_script(knotfall, open_lines + [
-                "frames 2", f'ropesnapshot "{early}"{board_arg}',
-                f"wait {seconds}", f'ropesnapshot "{settled}"{board_arg}'])
-            early_state = json.loads(early.read_text())
-            settled_state = json.loads(settled.read_text())
-            target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copyfile(settled, target)
-    except Exception:
-        if aside:
-            shutil.move(aside, target)
-        raise
-    if aside:
-        aside.unlink()
+    with tempfile.TemporaryDirectory() as work:
+        early = pathlib.Path(work) / "early.json"
+        settled = pathlib.Path(work) / "settled.json"
+        run_script(knotfall, open_lines + [
+            "frames 2", f'ropesnapshot "{early}"{board_arg}',
+            f"wait {seconds}", f'ropesnapshot "{settled}"{board_arg}'])
+        early_state = json.loads(early.read_text())
+        settled_state = json.loads(settled.read_text())
+        if keep:
+            keep.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(settled, keep)
     return len(settled_state["ropeStateData"]), largest_move(early_state, settled_state)
+
+
+def capture(knotfall, snapshot, write_to, open_lines, board, seconds):
+    """Lets the board settle from its authored set-up (its snapshot file `snapshot` put aside
+    meanwhile, and put back unless it is the one written) and writes the settled state to
+    `write_to`; returns (ropes, largest move)."""
+    aside = None
+    if snapshot.exists():
+        aside = snapshot.with_suffix(".json.aside")
+        shutil.move(snapshot, aside)
+    try:
+        result = settle(knotfall, open_lines, board, seconds, keep=write_to)
+    finally:
+        if aside and (write_to != snapshot or not snapshot.exists()):
+            shutil.move(aside, snapshot)
+        elif aside:
+            aside.unlink()
+    return result
 
 
 def level_target(mode, number):
@@ -84,6 +94,9 @@ def main():
     parser.add_argument("number", nargs="?", type=int, help="the level's number (1 is the first)")
     parser.add_argument("--all", action="store_true", help="every level that settles visibly")
     parser.add_argument("--preview", action="store_true", help="the collection's preview board")
+    parser.add_argument("--check", action="store_true",
+                        help="with --all or a level: how far the ropes move as the levels ship "
+                             "(their snapshots in place); writes nothing")
     parser.add_argument("--seconds", type=float, default=3.0, help="settling time (3)")
     parser.add_argument("--threshold", type=float, default=0.05,
                         help="with --all: the least particle move that counts as visible (0.05)")
@@ -95,7 +108,7 @@ def main():
 
     if args.preview:
         target = ASSETS / "CollectionView" / f"{PREVIEW_BOARD}.json"
-        ropes, moved = capture(args.knotfall, target,
+        ropes, moved = capture(args.knotfall, target, target,
                                ["frames 1", "fire OnShowView Collection"], PREVIEW_BOARD,
                                args.seconds)
         print(f"{target.relative_to(ROOT)}: {ropes} ropes, moved up to {moved:.3f}")
@@ -113,15 +126,21 @@ def main():
     for mode, number in levels:
         target = level_target(mode, number)
         open_lines = [f"level {mode} {number - 1}"]
+        if args.check:
+            ropes, moved = settle(args.knotfall, open_lines, None, args.seconds)
+            shipped = "with its snapshot" if target.exists() else "without a snapshot"
+            print(f"{mode} {number}: {ropes} ropes {shipped}, moved up to {moved:.3f}")
+            continue
         if args.all:
             # Measured on a copy first: a level that does not settle visibly keeps its files.
             with tempfile.TemporaryDirectory() as work:
                 probe = pathlib.Path(work) / "probe.json"
-                ropes, moved = capture(args.knotfall, probe, open_lines, None, args.seconds)
+                ropes, moved = capture(args.knotfall, target, probe, open_lines, None,
+                                       args.seconds)
             if moved < args.threshold:
                 print(f"{mode} {number}: {ropes} ropes, moved up to {moved:.3f}: at rest already")
                 continue
-        ropes, moved = capture(args.knotfall, target, open_lines, None, args.seconds)
+        ropes, moved = capture(args.knotfall, target, target, open_lines, None, args.seconds)
         print(f"{target.relative_to(ROOT)}: {ropes} ropes, moved up to {moved:.3f}")
 
 

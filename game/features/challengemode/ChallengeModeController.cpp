@@ -49,6 +49,14 @@ int ChallengeModeController::LevelUnlockAt(int levelNumber) {
     return kLevelUnlockingStart + levelNumber * kLevelUnlockThreshold;
 }
 
+std::optional<int> ChallengeModeController::LevelReward(int levelNumber) {
+    const ChallengeModeController* challenge = Find();
+    if (!challenge || levelNumber < 0 ||
+        levelNumber >= static_cast<int>(challenge->levelsEconomy.size()))
+        return std::nullopt;
+    return challenge->levelsEconomy[static_cast<size_t>(levelNumber)].reward;
+}
+
 int ChallengeModeController::AvailableLevels() {
     _currentNormalModeLevel = GlobalPrefs::NormalModeCurrentLevel();
     int count = 0;

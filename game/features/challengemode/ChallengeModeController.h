@@ -9,6 +9,7 @@
 // offer comes at normal level indices 12, 17, 22, ... A due offer waits, uncounted, until some
 // level can be played.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -35,6 +36,10 @@ public:
     // The display level number at which challenge level `levelNumber` opens (the card list
     // reads it too, so list and rules agree).
     static int LevelUnlockAt(int levelNumber);
+
+    // The reward of challenge level `levelNumber` in the table; none outside it or without a
+    // controller.
+    static std::optional<int> LevelReward(int levelNumber);
 
     // Takes the table from its asset.
     void Awake() override;

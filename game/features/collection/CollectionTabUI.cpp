@@ -39,7 +39,15 @@ ShopItemUnlockType GroupOf(CardType type) {
 }  // namespace
 
 void CollectionTabUI::Awake() {
-    _collectionConfig = VeskKit::Configurations::Configs::collectionConfig.get();
+    Catalogue();
+}
+
+const VeskKit::Configurations::CollectionConfig* CollectionTabUI::Catalogue() {
+    // A host may show the screen before its components have woken (a page made inside a menu not
+    // yet active), so the catalogue is also taken on first need.
+    if (!_collectionConfig)
+        _collectionConfig = VeskKit::Configurations::Configs::collectionConfig.get();
+    return _collectionConfig;
 }
 
 std::vector<engine::Handle<CollectionCardUI>>* CollectionTabUI::ListOf(ShopItemUnlockType group) {
@@ -55,7 +63,7 @@ std::vector<engine::Handle<CollectionCardUI>>* CollectionTabUI::ListOf(ShopItemU
 }
 
 void CollectionTabUI::BuildCards() {
-    if (built_ || !_collectionConfig || Kind() == CollectionType::Backs)
+    if (built_ || !Catalogue() || Kind() == CollectionType::Backs)
         return;
     built_ = true;
     for (const CardsData& data : cardsData) {
@@ -83,7 +91,7 @@ void CollectionTabUI::BuildCards() {
 }
 
 void CollectionTabUI::LoadData() {
-    if (!_collectionConfig)
+    if (!Catalogue())
         return;
     for (ShopItemUnlockType group :
          {ShopItemUnlockType::Currency, ShopItemUnlockType::RewardAd, kPremiumGroup}) {
@@ -107,7 +115,7 @@ void CollectionTabUI::LoadData() {
 }
 
 void CollectionTabUI::ApplyData() {
-    if (!_collectionConfig)
+    if (!Catalogue())
         return;
     SkinChoice choice;
     if (Kind() == CollectionType::Backs) {

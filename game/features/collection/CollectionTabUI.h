@@ -50,6 +50,7 @@ public:
                               const char* scrollViewKey, const char* dataKey);
 
 private:
+    const VeskKit::Configurations::CollectionConfig* Catalogue();
     std::vector<engine::Handle<CollectionCardUI>>* ListOf(
         VeskKit::Configurations::ShopItemUnlockType group);
     bool built_ = false;

@@ -28,6 +28,9 @@ void CollectionView::Awake() {
 }
 
 void CollectionView::Initialize() {
+    // A host may show the screen before it has woken (a page made inside a menu not yet active).
+    if (!_collectionConfig)
+        _collectionConfig = VeskKit::Configurations::Configs::collectionConfig.get();
     BaseUIViewController::Initialize();
     if (CollectionViewRefs* refs = Refs()) {
         if (RopesUIView* ropes = refs->_ropesUI.Get())
@@ -42,11 +45,11 @@ void CollectionView::Show(const std::any& model) {
     // On its own on the view stack the screen closes itself; as a host's page it does not. The
     // registry puts a view on its stack once the view is shown, so this is asked a frame later.
     if (CollectionViewRefs* refs = Refs())
-        SetShown(refs->_closeBtn, false);
+        SetShown(refs->_header, false);
     StartRoutine([](CollectionView& self) -> engine::Routine {
         co_await engine::NextFrame{};
         if (CollectionViewRefs* refs = self.Refs())
-            SetShown(refs->_closeBtn, EM::DoFireGetViewActiveStatusEvent(Views::Collection));
+            SetShown(refs->_header, EM::DoFireGetViewActiveStatusEvent(Views::Collection));
     }(*this));
     EM::DoFireCollectionLoaded();
 }
@@ -225,6 +228,7 @@ const engine::ComponentRegistration<CollectionViewRefs> refsRegistration(
         fields.Link("_purchasedBtn", refs._purchasedBtn);
         fields.Link("_textPurchasedBtn", refs._textPurchasedBtn);
         fields.Link("_previewBtn", refs._previewBtn);
+        fields.Link("_header", refs._header);
         fields.Link("_closeBtn", refs._closeBtn);
         fields.Link("_intro", refs._intro);
     });

@@ -20,8 +20,9 @@ public:
     engine::Handle<engine::ui::Label> _textPurchasedBtn;
     // The preview area's button, bound to ChangeRopes.
     engine::Handle<engine::ui::Button> _previewBtn;
-    // Closes the screen when it is opened on its own; a host that places the screen as a page
-    // leaves it out.
+    // The title bar with the close button, shown when the screen is opened on its own; a host
+    // that places the screen as a page has its own title and leaves the page by its own means.
+    engine::Handle<engine::GameObject> _header;
     engine::Handle<engine::ui::Button> _closeBtn;
     // The part that pops in when the screen's page comes into view.
     engine::Handle<engine::GameObject> _intro;

@@ -9,6 +9,7 @@
 #include "game/features/bossmode/BossModeEvents.h"
 #include "game/features/challengemode/ChallengeModeController.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
+#include "game/features/challengemode/LevelState.h"
 #include "game/features/coins/ShineUi.h"
 #include "game/features/pin/PinEvents.h"
 #include "kit/configurations/Constants.h"
@@ -27,15 +28,6 @@ using VeskKit::UIView::SetText;
 using VeskKit::UIView::Views;
 namespace EM = VeskKit::Events::EventManager;
 using Constants = VeskKit::Configurations::Constants;
-
-namespace {
-
-// Challenge level states, as the challenge list stores them.
-constexpr int kPurchasable = 1;
-constexpr int kPlay = 2;
-constexpr int kFailed = 4;
-
-}  // namespace
 
 void GameplayHudView::Show(const std::any& model) {
     BaseUIViewController::Show(model);
@@ -95,12 +87,9 @@ void GameplayHudView::QuitChallenge() {
     AdsManager::Instance().CallInterstitial(AdsPlacement::int_challenge_mode_level_quit, {}, false);
     const int level = VeskKit::Database::DatabaseManager::GetInt(
         std::string(GameModeName(GameMode::Challenge)) + std::string(Constants::CURRENT_LEVEL), 0);
-    const std::string stateKey =
-        std::string(Constants::CHALLENGE_MODE_LEVEL_STATE) + std::to_string(level);
-    const int state = VeskKit::Database::DatabaseManager::GetInt(stateKey, 0);
     // Completed, locked and already failed levels keep their state.
-    if (state == kPurchasable || state == kPlay)
-        VeskKit::Database::DatabaseManager::SetInt(stateKey, kFailed);
+    if (IsAvailable(StoredLevelState(level)))
+        StoreLevelState(level, LevelState::Failed);
     EM::DoFireQuitChallengeLevel();
     PlayButtonImpact();
 }

@@ -16,7 +16,6 @@ void MainMenuView::RegisterEvents() {
     if (MainMenuViewRefs* refs = Refs()) {
         buttons_.Add(refs->StartButton, [this] { PlayButtonClicked(); });
         buttons_.Add(refs->SettingsButton, [this] { SettingsButtonClicked(); });
-        buttons_.Add(refs->SkinsButton, [this] { SkinsButtonClicked(); });
     }
 }
 
@@ -43,11 +42,6 @@ void MainMenuView::SettingsButtonClicked() {
     PlayButtonImpact();
 }
 
-void MainMenuView::SkinsButtonClicked() {
-    EM::DoFireShowViewEvent({VeskKit::UIView::Views::Collection});
-    PlayButtonImpact();
-}
-
 namespace {
 
 const VeskKit::UIView::ViewRegistration<MainMenuView> registration("MainMenuView");
@@ -56,7 +50,6 @@ const engine::ComponentRegistration<MainMenuViewRefs> refsRegistration(
     "MainMenuViewRefs", [](MainMenuViewRefs& refs, const engine::FieldReader& fields) {
         fields.Link("StartButton", refs.StartButton);
         fields.Link("SettingsButton", refs.SettingsButton);
-        fields.Link("SkinsButton", refs.SkinsButton);
     });
 
 }  // namespace

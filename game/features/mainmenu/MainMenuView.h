@@ -17,7 +17,6 @@ public:
     // an empty screen.
     void PlayButtonClicked();
     void SettingsButtonClicked();
-    void SkinsButtonClicked();
 
 private:
     VeskKit::UIView::ButtonListeners buttons_;

@@ -9,5 +9,4 @@ class MainMenuViewRefs final : public VeskKit::UIView::BaseUIViewRefs {
 public:
     engine::Handle<engine::ui::Button> StartButton;
     engine::Handle<engine::ui::Button> SettingsButton;
-    engine::Handle<engine::ui::Button> SkinsButton;  // opens the collection screen
 };

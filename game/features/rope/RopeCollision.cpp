@@ -7,10 +7,10 @@
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeExtrudedRenderer.h"
 #include "engine/rope/RopeSolver.h"
-#include "engine/tween/Tweens.h"
 #include "game/features/pin/PinEvents.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/rope/RopeEvents.h"
+#include "game/features/rope/RopeLeaving.h"
 #include "kit/events/Handler.h"
 
 using VeskKit::Events::Bind;
@@ -80,35 +80,24 @@ void RopeCollision::Update() {
     }
 }
 
+// One of the two pins, picked at random, moves onto the other over 0.25 s (the rope seen leaving,
+// RopeLeaving.h), both swell by pinClearScale over pinClearDur, and 0.1 s later all is gone.
 void RopeCollision::ClearRope() {
-    if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get())
-        renderer->SetEnabled(false);
     if (pins.size() >= 2 && pins[0] && pins[1]) {
         static std::mt19937 random{std::random_device{}()};
-        // One of the two pins checked above flies to the other; a rope with a third pin
-        // reference keeps it out of the animation rather than following a null handle.
         const int picked = std::uniform_int_distribution<int>(0, 1)(random);
-        PinMovementController& mover = *pins[picked];
-        PinMovementController& other = *pins[picked == 0 ? 1 : 0];
-        engine::Transform& moving = mover.transform();
-        const glm::vec3 grown = moving.LocalScale() + glm::vec3(pinClearScale);
-        engine::Handle<PinMovementController> first = pins[0], second = pins[1];
-        engine::Tweens::Sequence()
-            .Append(engine::Tweens::Move(moving, other.transform().Position(), 0.25f))
-            .Append(engine::Tweens::Scale(moving, grown, pinClearDur))
-            .AppendInterval(0.1f)
-            .AppendCallback([this, first, second] {
-                // Deactivated pins never leave their slots' volumes, so the slots are freed here,
-                // as the trigger test does; otherwise they would stay taken for the whole level.
-                for (const auto& pin : {first, second}) {
-                    if (PinMovementController* p = pin.Get()) {
-                        p->ClearCurrentSlot();
-                        p->gameObject().SetActive(false);
-                    }
-                }
-                gameObject().SetActive(false);
-            })
-            .SetLink(gameObject());
+        RopeLeaving leaving;
+        leaving.rope = &gameObject();
+        leaving.renderer = ropeExtrudedRenderer.Get();
+        leaving.mover = pins[static_cast<size_t>(picked)].Get();
+        leaving.stays = pins[picked == 0 ? 1 : 0].Get();
+        leaving.landing = leaving.stays->transform().Position();
+        leaving.travelSeconds = kTravelSeconds;
+        leaving.swellScale = pinClearScale;
+        leaving.swellSeconds = pinClearDur;
+        PlayRopeLeaving(leaving);
+    } else if (engine::RopeExtrudedRenderer* renderer = ropeExtrudedRenderer.Get()) {
+        renderer->SetEnabled(false);
     }
     Events::DoFireRopeUntangle();
 }

@@ -18,6 +18,8 @@ class RopeCollision final : public engine::Component {
 public:
     // Contacts closer than this join two ropes.
     static constexpr float kContactDistance = 0.01f;
+    // A freed rope's pin moves onto the other over this long.
+    static constexpr float kTravelSeconds = 0.25f;
 
     engine::Handle<engine::RopeSolver> solver;
     bool isColliding = true;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -24,12 +25,16 @@ bool ReadPoints(const json& entry, const char* key, const std::string& where,
     out.reserve(it->size());
     for (size_t k = 0; k < it->size(); ++k) {
         const json& p = (*it)[k];
-        if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() ||
-            !p[2].is_number()) {
-            error = where + "/" + key + "/" + std::to_string(k) + ": expected [x, y, z]";
+        const bool three = p.is_array() && p.size() == 3;
+        const auto x = three ? engine::JsonFloat(p[0]) : std::nullopt;
+        const auto y = three ? engine::JsonFloat(p[1]) : std::nullopt;
+        const auto z = three ? engine::JsonFloat(p[2]) : std::nullopt;
+        if (!x || !y || !z) {
+            error = where + "/" + key + "/" + std::to_string(k) +
+                    ": expected [x, y, z], numbers a float can hold";
             return false;
         }
-        out.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+        out.emplace_back(*x, *y, *z);
     }
     return true;
 }

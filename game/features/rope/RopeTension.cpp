@@ -1,6 +1,8 @@
 #include "game/features/rope/RopeTension.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
@@ -22,8 +24,10 @@ void RopeTension::TakeMaterial() {
     // A new skin gives the renderer a new shared material, and with it a new instance to tint.
     engine::MeshRenderer* renderer = renderer_.Get();
     engine::Material* worn = renderer ? renderer->material() : nullptr;
-    if (worn != localMaterial && worn)
+    if (worn != localMaterial && worn) {
         normalColor = worn->color;
+        normalEmission = worn->emissionColor;
+    }
     localMaterial = worn;
 }
 
@@ -31,14 +35,21 @@ void RopeTension::Update() {
     TakeMaterial();
     engine::RopeActor* actor = rope.Get();
     if (!actor || actor->restLength() <= 0.0f) {
-        if (localMaterial)
+        if (localMaterial) {
             localMaterial->color = normalColor;
+            localMaterial->emissionColor = normalEmission;
+        }
         return;
     }
     tension_ = actor->CalculateLength() / actor->restLength() - 1.0f;
     const float t = std::clamp((tension_ - minTension) / (maxTension - minTension), 0.0f, 1.0f);
-    if (localMaterial)
+    flashClock_ = t > 0.0f ? flashClock_ + engine::Time::deltaTime() : 0.0f;
+    if (localMaterial) {
         localMaterial->color = normalColor + (tensionColor - normalColor) * t;
+        const float flash =
+            0.5f + 0.5f * std::cos(2.0f * glm::pi<float>() * art::kStretchFlashHz * flashClock_);
+        localMaterial->emissionColor = normalEmission + art::kStretchFlash * (t * flash);
+    }
     tenstionTimer += engine::Time::deltaTime();
     if (tension_ >= maxTension && tenstionTimer >= timerToTensionReset) {
         tenstionTimer = 0.0f;

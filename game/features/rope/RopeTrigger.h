@@ -39,10 +39,6 @@ public:
 
 private:
     void PlayClearSequence(PinMovementController& head, PinMovementController& tail);
-    // The rope and the flying pin stop touching what stays on the board.
-    void LetGo(PinMovementController& flying);
-    // The tube's thickness down to nothing.
-    engine::Tween ThinAway(float seconds);
     void SetRendererOn(bool on);
 
     bool isColliding_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "casual/sounds/SoundsController.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/coins/ShineUi.h"
 #include "kit/database/SettingsDatabase.h"
@@ -51,7 +52,9 @@ void SettingView::UnregisterEvents() {
 }
 
 void SettingView::SetSoundState() {
-    SettingsDatabase::SetSound(!SettingsDatabase::Sound());
+    // Through the sound controller, so that effects and music stop or start at once, not only
+    // from the next start.
+    SoundsController::SetGameSoundState(!SettingsDatabase::Sound());
     RefreshSwitches();
     PlayButtonImpact();
 }

@@ -102,12 +102,16 @@ TEST(MixerTest, AnEmptyClipEndsAtOnce) {
 }
 
 // Where a voice starts in the output stream is the output made so far, with a device or without.
-TEST(MixerTest, OutputSecondsCountWhatWasMixedOrMovedOn) {
+TEST(MixerTest, AVoiceStartsWhereTheOutputHasGotTo) {
     Mixer mixer(48000);
-    EXPECT_EQ(mixer.outputSeconds(), 0.0);
+    const AudioClip clip = Ramp(100, 48000);
+    double at = -1.0;
+    mixer.Play(clip, {}, &at);
+    EXPECT_EQ(at, 0.0);
     MixFrames(mixer, 4800);
     mixer.Advance(2400);
-    EXPECT_DOUBLE_EQ(mixer.outputSeconds(), 0.15);
+    mixer.Play(clip, {}, &at);
+    EXPECT_DOUBLE_EQ(at, 0.15);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The windowed game under a virtual X display plays a level with SDL's file-writing audio driver
-# standing in for the sound card; where the state says the pin and rope sounds started, the
-# recording must be clearly louder than the music alone. Then, with no usable sound device, the
+# standing in for the sound card; with the music taken away (played again through the mixer from
+# where the state says it began), the recording must be audible where the state says the pin and
+# rope sounds started, and silent where no effect plays. Then, with no usable sound device, the
 # game says so in one line and plays on silently. Skipped (exit 77) only when xvfb-run is missing.
 #
 #   window_recording.sh GAME AUDIO_CHECK SCRIPT OUTPUT_DIR ASSETS
@@ -20,7 +21,7 @@ rm -f "$out/sound.raw" "$out/state.txt"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/sound.raw" xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$game" --data-dir "$out/data" --fresh-data --assets "$assets" --width 360 --height 780 \
     --script "$script" >"$out/state.txt"
-"$check" "$out/sound.raw" "$out/state.txt" Sounds/PinSelect Sounds/PinDeselect Sounds/RopeClear
+"$check" "$out/sound.raw" "$out/state.txt" "$assets" Sounds/PinSelect Sounds/PinDeselect Sounds/RopeClear
 
 printf 'frames 30\nexpect sounds.0.clip Sounds/BackgroundMusic\n' |
   SDL_AUDIODRIVER=none-such xvfb-run -a -s "-screen 0 1280x1024x24" \

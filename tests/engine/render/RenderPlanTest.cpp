@@ -224,4 +224,41 @@ TEST_F(RenderPlanTest, OverlayQuadsAreDrawnOnceAndScreenshotsFailClearlyHeadless
     EXPECT_TRUE(log.Contains("draws no pixels"));
 }
 
+// A preparation is drawn once, out of sight, before the first frame that is looked at: every
+// material on its own quad (opaque ones with the opaque draws, blended ones with the blended),
+// every picture as a screen quad; the real frame follows it in the same render.
+TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
+    struct Recording final : engine::RenderBackend {
+        std::vector<engine::FramePlan>* plans;
+        void Draw(const engine::FramePlan& plan) override { plans->push_back(plan); }
+        bool ReadScreen(engine::Image&, std::string&) override { return false; }
+    };
+    std::vector<engine::FramePlan> plans;
+    auto backend = std::make_unique<Recording>();
+    backend->plans = &plans;
+    renderer().SetBackend(std::move(backend));
+    auto opaque = std::make_shared<engine::Material>("Wood");
+    auto glow = std::make_shared<engine::Material>("Glow");
+    glow->blend = engine::BlendMode::Additive;
+    auto picture = engine::Texture::FromPixels("Sky", 1, 1, {0, 0, 255, 255});
+
+    renderer().SetPresenting(false);
+    renderer().Prepare({{opaque, glow}, {picture}});
+    RunFrames(1);
+    EXPECT_TRUE(plans.empty()) << "kept for a frame that is looked at";
+    renderer().SetPresenting(true);
+    RunFrames(1);
+    ASSERT_EQ(plans.size(), 2u);
+    const engine::RenderPass& pass = plans[0].passes.at(0);
+    ASSERT_EQ(pass.opaque.size(), 1u);
+    EXPECT_EQ(pass.opaque[0].material, opaque);
+    ASSERT_EQ(pass.transparent.size(), 1u);
+    EXPECT_EQ(pass.transparent[0].material, glow);
+    EXPECT_TRUE(plans[0].light.present && plans[0].light.shadows) << "the shadow pass too";
+    ASSERT_EQ(plans[0].overlay.size(), 1u);
+    EXPECT_EQ(plans[0].overlay[0].texture, picture);
+    RunFrames(1);
+    EXPECT_EQ(plans.size(), 3u) << "once";
+}
+
 }  // namespace

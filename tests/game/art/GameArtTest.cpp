@@ -11,6 +11,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/Texture.h"
 #include "engine/render/art/ArtLibrary.h"
+#include "game/art/LevelArt.h"
 #include "game/art/PinModels.h"
 #include "game/art/RopePalette.h"
 #include "game/art/Textures.h"
@@ -106,6 +107,18 @@ TEST(GameArtTest, LevelArtIsPaintedOnlyWhenItsPixelsAreRead) {
     EXPECT_EQ(background->pixels().size(), size_t(background->width()) * background->height() * 4);
 }
 
+// Everything the window prepares before the first level exists under the name it is asked for,
+// so a renamed piece of art cannot quietly drop out of the preparation.
+TEST(GameArtTest, TheLevelArtPreparationNamesArtThatExists) {
+    engine::LogCapture log;
+    const engine::RenderPreparation preparation = art::LevelArtPreparation();
+    EXPECT_GE(preparation.materials.size(), 10u + 3 * art::RopeColors().size());
+    for (const auto& material : preparation.materials) EXPECT_NE(material, nullptr);
+    EXPECT_EQ(preparation.pictures.size(), size_t(art::kBackgroundCount));
+    for (const auto& picture : preparation.pictures) EXPECT_NE(picture, nullptr);
+    EXPECT_FALSE(log.Contains("no material named"));
+}
+
 // Rope textures repeat along and around the rope: the last column must lead into the first as
 // smoothly as neighbouring columns do, or a seam shows every repeat.
 TEST(GameArtTest, RopeMapsTileWithoutASeam) {
@@ -156,6 +169,54 @@ glm::vec3 Simulate(glm::vec3 linear, const float m[3][3]) {
     return out;
 }
 
+// CIEDE2000 (Sharma, Wu and Dalal 2005): the distance between two colours as eyes judge it, which
+// the plain Lab distance overstates for blues and purples.
+float DeltaE2000(glm::vec3 lab1, glm::vec3 lab2) {
+    const auto rad = [](float degrees) {
+        return degrees * 3.14159265f / 180.0f;
+    };
+    const auto deg = [](float radians) {
+        return radians * 180.0f / 3.14159265f;
+    };
+    const float c1 = std::hypot(lab1.y, lab1.z), c2 = std::hypot(lab2.y, lab2.z);
+    const float cMean7 = std::pow((c1 + c2) * 0.5f, 7.0f);
+    const float g = 0.5f * (1.0f - std::sqrt(cMean7 / (cMean7 + std::pow(25.0f, 7.0f))));
+    const float a1 = (1.0f + g) * lab1.y, a2 = (1.0f + g) * lab2.y;
+    const float c1p = std::hypot(a1, lab1.z), c2p = std::hypot(a2, lab2.z);
+    const auto hue = [&](float b, float a) {
+        const float h = deg(std::atan2(b, a));
+        return h < 0.0f ? h + 360.0f : h;
+    };
+    const float h1 = hue(lab1.z, a1), h2 = hue(lab2.z, a2);
+    const float dL = lab2.x - lab1.x, dC = c2p - c1p;
+    float dh = 0.0f;
+    if (c1p * c2p != 0.0f) {
+        dh = h2 - h1;
+        dh += dh > 180.0f ? -360.0f : dh < -180.0f ? 360.0f : 0.0f;
+    }
+    const float dH = 2.0f * std::sqrt(c1p * c2p) * std::sin(rad(dh * 0.5f));
+    const float lMean = (lab1.x + lab2.x) * 0.5f, cpMean = (c1p + c2p) * 0.5f;
+    float hMean = h1 + h2;
+    if (c1p * c2p != 0.0f) {
+        hMean = std::abs(h1 - h2) <= 180.0f ? (h1 + h2) * 0.5f
+                : h1 + h2 < 360.0f          ? (h1 + h2 + 360.0f) * 0.5f
+                                            : (h1 + h2 - 360.0f) * 0.5f;
+    }
+    const float t =
+        1.0f - 0.17f * std::cos(rad(hMean - 30.0f)) + 0.24f * std::cos(rad(2.0f * hMean)) +
+        0.32f * std::cos(rad(3.0f * hMean + 6.0f)) - 0.20f * std::cos(rad(4.0f * hMean - 63.0f));
+    const float rotation = 30.0f * std::exp(-std::pow((hMean - 275.0f) / 25.0f, 2.0f));
+    const float cpMean7 = std::pow(cpMean, 7.0f);
+    const float rc = 2.0f * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0f, 7.0f)));
+    const float sl = 1.0f + 0.015f * (lMean - 50.0f) * (lMean - 50.0f) /
+                                std::sqrt(20.0f + (lMean - 50.0f) * (lMean - 50.0f));
+    const float sc = 1.0f + 0.045f * cpMean, sh = 1.0f + 0.015f * cpMean * t;
+    const float rt = -std::sin(rad(2.0f * rotation)) * rc;
+    return std::sqrt((dL / sl) * (dL / sl) + (dC / sc) * (dC / sc) + (dH / sh) * (dH / sh) +
+                     rt * (dC / sc) * (dH / sh));
+}
+
+// Also prints the table of distances kept in docs/rendering.md.
 TEST(GameArtTest, RopeColoursStayApartForColourBlindPlayers) {
     constexpr float kProtan[3][3] = {{0.152286f, 1.052583f, -0.204868f},
                                      {0.114503f, 0.786281f, 0.099216f},
@@ -166,10 +227,14 @@ TEST(GameArtTest, RopeColoursStayApartForColourBlindPlayers) {
     constexpr float kTritan[3][3] = {{1.255528f, -0.076749f, -0.178779f},
                                      {-0.078411f, 0.930809f, 0.147602f},
                                      {0.004733f, 0.691367f, 0.303900f}};
-    // Colours closer than this (CIE76 distance) under a simulated deficiency count as alike.
-    constexpr float kAlike = 20.0f;
+    // Clearly apart to typical eyes, even as a thin shaded tube on a phone.
+    constexpr float kApart = 25.0f;
+    // Closer than this under a simulated deficiency, two colours count as alike: their marks
+    // must tell them apart.
+    constexpr float kAlike = 12.0f;
     const auto& colors = art::RopeColors();
     float darkest = 100.0f, lightest = 0.0f;
+    std::printf("| pair | typical | protanopia | deuteranopia | tritanopia | marks |\n");
     for (size_t i = 0; i < colors.size(); ++i) {
         const float lightness = Lab(Linear(colors[i].color)).x;
         darkest = std::min(darkest, lightness);
@@ -177,12 +242,19 @@ TEST(GameArtTest, RopeColoursStayApartForColourBlindPlayers) {
         for (size_t j = i + 1; j < colors.size(); ++j) {
             SCOPED_TRACE(std::string(colors[i].name) + " / " + std::string(colors[j].name));
             const glm::vec3 a = Linear(colors[i].color), b = Linear(colors[j].color);
-            EXPECT_GT(glm::length(Lab(a) - Lab(b)), 25.0f);  // clearly apart to typical eyes
+            const float typical = DeltaE2000(Lab(a), Lab(b));
+            EXPECT_GT(typical, kApart);
+            float seen[3];
+            int k = 0;
             for (const auto* m : {kProtan, kDeutan, kTritan}) {
-                if (glm::length(Lab(Simulate(a, m)) - Lab(Simulate(b, m))) < kAlike) {
+                seen[k] = DeltaE2000(Lab(Simulate(a, m)), Lab(Simulate(b, m)));
+                if (seen[k++] < kAlike)
                     EXPECT_NE(colors[i].mark, colors[j].mark);
-                }
             }
+            std::printf("| %s / %s | %.1f | %.1f | %.1f | %.1f | %s |\n",
+                        std::string(colors[i].name).c_str(), std::string(colors[j].name).c_str(),
+                        typical, seen[0], seen[1], seen[2],
+                        colors[i].mark == colors[j].mark ? "same" : "differ");
         }
     }
     // Lightness alone already separates the set from dark to light.

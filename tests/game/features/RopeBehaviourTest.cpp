@@ -26,23 +26,33 @@ protected:
     void SetUp() override { EventJournal::Clear(); }
 };
 
-TEST_F(RopeBehaviourTest,
-       TensionColoursTheRopeFromOneTwentiethOverItsRestToFullRedAtOneThirtyFive) {
+// The stretch warning keeps the rope's own colour (a tint would make a stretched orange rope read
+// as the red one) and flashes white light, from nothing at 1.2 times its rest length to full at
+// 1.35 and over.
+TEST_F(RopeBehaviourTest, AStretchedRopeKeepsItsColourAndFlashesWhiteFromOneTwentyToOneThirtyFive) {
     struct Case {
         float stretch;
-        float red;  // share of the tension colour expected
+        float flash;  // share of the full flash at its brightest
     };
     for (const Case c : {Case{1.0f, 0.0f}, Case{1.2f, 0.0f}, Case{1.35f, 1.0f}, Case{1.5f, 1.0f}}) {
         Rope rope = MakeRope("Rope", {0, 0.3f, 0}, {c.stretch, 0.3f, 0}, 1.0f);
         auto& renderer = rope.actor.gameObject().AddComponent<engine::MeshRenderer>();
-        renderer.SetSharedMaterial(engine::art::ArtLibrary::GetMaterial("Rope/Plain/Blue"));
+        renderer.SetSharedMaterial(engine::art::ArtLibrary::GetMaterial("Rope/Plain/Orange"));
         auto& tension = rope.actor.gameObject().AddComponent<RopeTension>();
         const glm::vec4 normal = tension.normalColor;
         Step(3);
         ASSERT_NE(tension.localMaterial, nullptr);
-        const glm::vec4 expected = normal + (tension.tensionColor - normal) * c.red;
-        const glm::vec4 shown = tension.localMaterial->color;
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(shown[i], expected[i], 0.02f) << c.stretch;
+        float brightest = 0.0f, dimmest = 1.0f;
+        for (int frame = 0; frame < 15; ++frame) {  // a quarter of a second: a whole flash
+            RunFrames(1);
+            const float glow = tension.localMaterial->emissionColor.x;
+            brightest = std::max(brightest, glow);
+            dimmest = std::min(dimmest, glow);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_NEAR(tension.localMaterial->color[i], normal[i], 0.02f) << c.stretch;
+        }
+        EXPECT_NEAR(brightest, art::kStretchFlash.x * c.flash, 0.03f) << c.stretch;
+        EXPECT_LT(dimmest, 0.1f) << c.stretch << ": it flashes, it does not just glow";
         engine::Destroy(&rope.actor.gameObject());
         RunFrames(1);
     }

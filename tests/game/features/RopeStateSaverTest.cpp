@@ -48,7 +48,10 @@ TEST(RopeSaveLoadTest, ASnapshotReadsBackBitForBitAndABadOneNamesThePlace) {
     };
     for (const Case c : {Case{"[]", "/ropeStateData: expected a list of rope states"},
                          Case{R"({"ropeStateData": [{"positions": [[1, 2]], "velocities": [], "pinsPos": []}]})",
-                              "/ropeStateData/0/positions/0: expected [x, y, z]"},
+                              "/ropeStateData/0/positions/0: expected [x, y, z], numbers a float can hold"},
+                         // Past the float range: read, it would write back as something else.
+                         Case{R"({"ropeStateData": [{"positions": [[0, 0.1, -6.4e38]], "velocities": [], "pinsPos": []}]})",
+                              "/ropeStateData/0/positions/0: expected [x, y, z], numbers a float can hold"},
                          Case{R"({"ropeStateData": [{"positions": []}]})",
                               "/ropeStateData/0/velocities: missing"},
                          Case{"{", "not JSON"}}) {

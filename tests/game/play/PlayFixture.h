@@ -20,7 +20,6 @@
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
-#include "monetization/ads/AdsManager.h"
 #include "monetization/startup/MonetizationServices.h"
 #include "support/EngineFixture.h"
 
@@ -53,18 +52,16 @@ protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        AdsManager::Instance().Network().Simulate({});
         engine.System<engine::RawInput>();
         engine.System<engine::TouchInput>().AddSource(fingers);
         engine.System<engine::FingerSelection>();
         engine.System<engine::TweenManager>();
-        InstallMonetizationServices(engine, true);
+        InstallMonetizationServices(engine, {});
         RegisterGameScenes(engine.scenes());
         OpenMenuScene(engine);
     }
     void TearDown() override {
         engine::TouchInput::Instance().RemoveSource(fingers);
-        AdsManager::Instance().Network().Simulate({});
         KnotfallController::CurrentMode = GameMode::Normal;
         engine::Preferences::SetCurrent(nullptr);
     }

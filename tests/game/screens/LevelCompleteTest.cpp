@@ -134,3 +134,34 @@ TEST_F(LevelCompleteTest, FromItsFirstFrameTheAdButtonOffersTheCellTheNeedleStar
 }
 
 }  // namespace
+
+namespace {
+
+glm::vec2 Centre(const std::array<glm::vec2, 4>& corners) {
+    return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
+
+// All through its swing the needle points at the cell it pays, as a needle on a dial does: the line
+// it points along passes through that cell (on its edge as the needle crosses into the next).
+TEST_F(LevelCompleteTest, TheNeedlePointsAtTheCellItPaysAllThroughItsSwing) {
+    Win(RemoteConfig::multiplier_start_level, 50);
+    auto* needle = ObjectAt("LevelComplete", "Arrow").GetComponent<engine::ui::RectTransform>();
+    auto* dial = ObjectAt("LevelComplete", "Gauge").GetComponent<RewardMultiplier>();
+    ASSERT_NE(dial, nullptr);
+    for (int frame = 0; frame < 80; ++frame) {
+        RunFrames(1);
+        const auto tip = needle->ScreenCorners();  // top-left, top-right, bottom-right, -left
+        const glm::vec2 from = Centre(tip);
+        const glm::vec2 pointing = glm::normalize((tip[0] + tip[1]) - (tip[2] + tip[3]));
+        const int cell = std::clamp(dial->currentCell, 0, int(dial->multiples.size()) - 1);
+        const auto box = dial->multiples[size_t(cell)]->ScreenCorners();
+        const glm::vec2 toCell = Centre(box) - from;
+        const float along = glm::dot(toCell, pointing);
+        const float aside = glm::length(toCell - along * pointing);
+        EXPECT_GT(along, 0.0f) << "frame " << frame;
+        EXPECT_LT(aside, glm::distance(box[0], box[1]) * 0.55f)
+            << "frame " << frame << ", cell " << cell;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "ScreensFixture.h"
 #include "game/core/CoreEvents.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/configurations/Constants.h"
 #include "kit/database/DatabaseManager.h"
 
@@ -85,6 +87,46 @@ TEST_F(LevelFailTest, GivingUpClosesTheScreenAndTellsPlay) {
     Tap("LevelFail/btnTapToContinue");
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Count("OnFailTapToContinue"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every button the fail screen shows, edges and pressed-down base included, lies inside its card,
+// for both fail types, on a tall phone, a 9:16 one and a tablet.
+TEST_F(LevelFailTest, EveryButtonLiesInsideTheCardAtEveryAspectRatio) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 1170}, Size{540, 960}, Size{768, 1024}}) {
+        engine::Screen::SetSize(size.width, size.height);
+        for (const FailType type : {FailType::Timer, FailType::Moves}) {
+            Fail(type);
+            RunFrames(1);
+            const auto card = ObjectAt("LevelFail", "Panel")
+                                  .GetComponent<engine::ui::RectTransform>()
+                                  ->ScreenCorners();
+            for (const char* name :
+                 {"btnMoreMovesAd", "btnMoreTime", "btnLevelReload", "btnTapToContinue"}) {
+                if (!Shown("LevelFail", name))
+                    continue;
+                auto* base = ObjectAt("LevelFail", std::string(name) + "/Base")
+                                 .GetComponent<engine::ui::RectTransform>();
+                for (const glm::vec2& corner : base->ScreenCorners()) {
+                    EXPECT_GE(corner.y, card[0].y)
+                        << name << " at " << size.width << "x" << size.height;
+                    EXPECT_LE(corner.y, card[2].y)
+                        << name << " at " << size.width << "x" << size.height;
+                    EXPECT_GE(corner.x, card[0].x) << name;
+                    EXPECT_LE(corner.x, card[2].x) << name;
+                }
+            }
+            EM::DoFireHideAllViewsEvent();
+            RunFrames(1);
+        }
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 }  // namespace

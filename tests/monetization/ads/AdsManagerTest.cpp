@@ -201,19 +201,19 @@ TEST(AdsManagerTest, AnInterstitialThatNeverClosesEndsByTheTimeOutWithTheGateLef
     EXPECT_FALSE(ads.CallInterstitial(AdsPlacement::int_level_complete_continue, nullptr, false));
 }
 
-// The seconds between one failed load of the AdMob interstitial and the next attempt.
-std::vector<double> RetryGaps(AdsRun& run, AdmobAdNetwork& admob, double seconds) {
-    std::vector<double> attempts;
-    int last = admob._retryInterstitialAttempt;
+// The seconds between one load of the AdMob interstitial and the next.
+std::vector<double> LoadGaps(AdsRun& run, AdmobAdNetwork& admob, double seconds) {
+    std::vector<double> starts;
+    int last = admob.Sdk().LoadsStarted(AdFormat::Interstitial);
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         run.Frames(1);
-        if (admob._retryInterstitialAttempt != last) {
-            attempts.push_back(run.clock.Now());
-            last = admob._retryInterstitialAttempt;
-        }
+        const int loads = admob.Sdk().LoadsStarted(AdFormat::Interstitial);
+        if (loads != last)
+            starts.push_back(run.clock.Now());
+        last = loads;
     }
     std::vector<double> gaps;
-    for (size_t i = 1; i < attempts.size(); ++i) gaps.push_back(attempts[i] - attempts[i - 1]);
+    for (size_t i = 1; i < starts.size(); ++i) gaps.push_back(starts[i] - starts[i - 1]);
     return gaps;
 }
 
@@ -226,14 +226,13 @@ TEST(AdsManagerTest, FailedLoadsRetryWithDoublingWaitsSevenTimesThenStop) {
     AdsManager& ads = run.ads();
     ads.Initialize();
     auto& admob = dynamic_cast<AdmobAdNetwork&>(*ads.admobAdNetwork);
-    // From the start-up load's failure on.
-    const std::vector<double> gaps = RetryGaps(run, admob, 300);
-    const std::vector<double> expected = {2, 4, 8, 16, 32, 64};
+    // From the start-up load on: seven retries, each after its wait, then nothing more.
+    const std::vector<double> gaps = LoadGaps(run, admob, 500);
+    const std::vector<double> expected = {2, 4, 8, 16, 32, 64, 64};
     ASSERT_EQ(gaps.size(), expected.size());
+    // A load fails the frame after it starts; its retry waits from then.
     for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.05) << i;
-    EXPECT_EQ(admob._retryInterstitialAttempt, 7);
-    // The seventh retry (64 s after the sixth) failed too: nothing is scheduled any more.
-    run.Run(200);
+    EXPECT_EQ(admob.Sdk().LoadsStarted(AdFormat::Interstitial), 8);
     EXPECT_EQ(admob._retryInterstitialAttempt, 7);
     EXPECT_FALSE(admob.IsInterstitialAdLoaded());
 }
@@ -250,6 +249,51 @@ TEST(AdsManagerTest, ALoadThatSucceedsStartsTheBackOffOver) {
     run.Run(10.0);
     EXPECT_EQ(admob._retryInterstitialAttempt, 0);
     EXPECT_TRUE(admob.IsInterstitialAdLoaded());
+}
+
+TEST(AdsManagerTest, TheBannerWaitsForAdmobsFirstBannerAndRefreshesAFrameLater) {
+    AdsRun run("available-400MB");  // AdMob only: its banner is the one shown
+    engine::Network::SetOverride(false);
+    AdsManager& ads = run.ads();
+    ads.Initialize();
+    ads.StartShowingBanner();
+    run.Run(5.0);
+    // Offline no banner loads, and the manager keeps waiting.
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+    engine::Network::SetOverride(true);
+    ads.ShowBanner();  // asking starts a load
+    run.Run(1.5);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+    EXPECT_EQ(AnalyticsManager::Journal().back(), "ads_banner_shown:AdmobAdNetwork");
+
+    ads.RefreshBannerAd();
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+    run.Frames(1);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+}
+
+TEST(AdsManagerTest, AnAppOpenAdFourHoursOldIsStaleAndLoadingFetchesANewOne) {
+    AdsRun run("available-400MB");
+    auto& admob = dynamic_cast<AdmobAdNetwork&>(*run.Start().admobAdNetwork);
+    admob.LoadAppOpenAd();
+    run.Run(1.5);
+    ASSERT_TRUE(admob.IsAppOpenAdAvailable());
+    const engine::DateTime loaded = admob.appOpenLoadTime;
+
+    engine::WallClock::Advance(4 * 3600);
+    EXPECT_FALSE(admob.IsAppOpenAdAvailable());
+    admob.ShowAppOpen();
+    run.Frames(1);
+    EXPECT_FALSE(admob.IsShowingFullScreen());
+    admob.LoadAppOpenAd();
+    run.Run(1.5);
+    EXPECT_TRUE(admob.IsAppOpenAdAvailable());
+    EXPECT_GT(admob.appOpenLoadTime, loaded);
+    admob.ShowAppOpen();
+    run.Frames(1);
+    EXPECT_TRUE(admob.isShowingAppOpenAd);
+    run.Run(1.0);  // the test ad closes itself: dropped, and the next one loads
+    EXPECT_FALSE(admob.isShowingAppOpenAd);
 }
 
 }  // namespace
