@@ -36,8 +36,9 @@ TEST(LandingRoom, ARopeUnderALandingPinIsMovedWhollyToOneSideOfIt) {
                 EXPECT_EQ(p.z > 0.0f ? 1.0f : -1.0f, side) << c.offset << " at x " << p.x;
             }
         }
-        if (c.side != 0.0f)
+        if (c.side != 0.0f) {
             EXPECT_EQ(side, c.side) << "the side it mostly lay on already";
+        }
         EXPECT_EQ(MakeRoomToLand(solver, body, {}), 0) << "nothing is left inside";
     }
 }
