@@ -43,6 +43,7 @@ TEST(ArtTest, RegisteredMakersFillInNamesTheEngineDoesNotKnow) {
         },
         nullptr,
         nullptr,
+        nullptr,
     });
     ArtLibrary::Clear();
     made = 0;

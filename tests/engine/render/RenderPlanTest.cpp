@@ -237,13 +237,13 @@ TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
     auto backend = std::make_unique<Recording>();
     backend->plans = &plans;
     renderer().SetBackend(std::move(backend));
-    auto opaque = std::make_shared<engine::Material>("Wood");
+    auto wood = std::make_shared<engine::Material>("Wood");
     auto glow = std::make_shared<engine::Material>("Glow");
     glow->blend = engine::BlendMode::Additive;
     auto picture = engine::Texture::FromPixels("Sky", 1, 1, {0, 0, 255, 255});
 
     renderer().SetPresenting(false);
-    renderer().Prepare({{opaque, glow}, {picture}});
+    renderer().Prepare({{wood, glow}, {picture}});
     RunFrames(1);
     EXPECT_TRUE(plans.empty()) << "kept for a frame that is looked at";
     renderer().SetPresenting(true);
@@ -251,7 +251,7 @@ TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
     ASSERT_EQ(plans.size(), 2u);
     const engine::RenderPass& pass = plans[0].passes.at(0);
     ASSERT_EQ(pass.opaque.size(), 1u);
-    EXPECT_EQ(pass.opaque[0].material, opaque);
+    EXPECT_EQ(pass.opaque[0].material, wood);
     ASSERT_EQ(pass.transparent.size(), 1u);
     EXPECT_EQ(pass.transparent[0].material, glow);
     EXPECT_TRUE(plans[0].light.present && plans[0].light.shadows) << "the shadow pass too";

@@ -248,8 +248,9 @@ TEST(GameArtTest, RopeColoursStayApartForColourBlindPlayers) {
             int k = 0;
             for (const auto* m : {kProtan, kDeutan, kTritan}) {
                 seen[k] = DeltaE2000(Lab(Simulate(a, m)), Lab(Simulate(b, m)));
-                if (seen[k++] < kAlike)
+                if (seen[k++] < kAlike) {
                     EXPECT_NE(colors[i].mark, colors[j].mark);
+                }
             }
             std::printf("| %s / %s | %.1f | %.1f | %.1f | %.1f | %s |\n",
                         std::string(colors[i].name).c_str(), std::string(colors[j].name).c_str(),
