@@ -195,8 +195,12 @@ void AdCoinMultiplierView::ResetMultiplierRow() {
 
 void AdCoinMultiplierView::Update() {
     AdCoinMultiplierViewRefs* refs = Refs();
-    if (refs && _multiplierSequence.IsActive() && !refs->Multipliers.empty())
-        SetMultiplier(refs->Multipliers[static_cast<size_t>(CellUnderArrow())]);
+    if (!refs || !_multiplierSequence.IsActive() || refs->Multipliers.empty())
+        return;
+    // Rewritten only when the arrow reaches another cell: the label's text lays out again.
+    const float under = refs->Multipliers[static_cast<size_t>(CellUnderArrow())];
+    if (under != _currentMultiplier || !_multiplierShown)
+        SetMultiplier(under);
 }
 
 int AdCoinMultiplierView::CellUnderArrow() const {
@@ -211,6 +215,7 @@ int AdCoinMultiplierView::CellUnderArrow() const {
 
 void AdCoinMultiplierView::SetMultiplier(float multiplier) {
     _currentMultiplier = multiplier;
+    _multiplierShown = true;
     if (AdCoinMultiplierViewRefs* refs = Refs())
         SetText(refs->MultiplierClaimButtonText,
                 VeskKit::Format::StringFormat(

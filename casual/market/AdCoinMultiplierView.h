@@ -54,6 +54,7 @@ private:
     engine::Tween _multiplierSequence;  // the arrow sweeping over the cells
     engine::Tween _animation;
     float _currentMultiplier = 1.0f;
+    bool _multiplierShown = false;  // the label shows _currentMultiplier
     engine::RoutineHandle _remainingTimeCR;
     VeskKit::UIView::ButtonListeners buttons_;
 };

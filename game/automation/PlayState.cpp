@@ -6,17 +6,16 @@
 
 #include "engine/automation/StateDump.h"
 #include "engine/core/FindObjects.h"
-#include "engine/core/Scene.h"
-#include "game/art/RopePalette.h"
-#include "game/core/GameScenes.h"
+#include "engine/render/Material.h"
 #include "engine/rope/RopeActor.h"
+#include "game/art/RopePalette.h"
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
-#include "game/features/rope/RopeCollision.h"
 #include "game/features/rope/PinModel.h"
+#include "game/features/rope/RopeActors.h"
+#include "game/features/rope/RopeCollision.h"
 #include "game/features/rope/RopeSkin.h"
-#include "engine/render/Material.h"
 #include "game/features/rope/RopeTrigger.h"
 
 namespace {
@@ -46,11 +45,7 @@ const bool playState = [] {
         state["target"] = controller ? json(controller->targetAmount) : json();
         state["untangled"] = controller ? json(controller->currentAmount) : json();
         json ropes = json::array();
-        for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
-            // The level's ropes only: the collection's preview board has ropes of its own.
-            const engine::Scene* scene = rope->gameObject().scene();
-            if (!scene || scene->name() != kPlayScene)
-                continue;
+        for (engine::RopeActor* rope : PlaySceneRopeActors(true)) {
             const RopeSkin* skin = rope->GetComponent<RopeSkin>();
             const RopeTrigger* trigger = rope->GetComponent<RopeTrigger>();
             const RopeCollision* collision = rope->GetComponent<RopeCollision>();
@@ -60,8 +55,7 @@ const bool playState = [] {
             ropes.push_back(
                 {{"name", rope->gameObject().name()},
                  {"color",
-                  skin ? json(art::RopeColorAt(static_cast<int>(skin->ropeColor)).name)
-                       : json()},
+                  skin ? json(art::RopeColorAt(static_cast<int>(skin->ropeColor)).name) : json()},
                  {"state", cleared ? "cleared" : "tangled"},
                  {"material", skin && skin->ropeMat ? json(skin->ropeMat->name) : json()}});
         }

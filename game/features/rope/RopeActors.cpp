@@ -7,15 +7,22 @@
 #include "engine/rope/RopeActor.h"
 #include "game/core/GameScenes.h"
 
-int CountActiveRopeActors() {
-    int count = 0;
-    engine::Engine::Current().scenes().ForEachRoot([&count](engine::GameObject& root) {
+std::vector<engine::RopeActor*> PlaySceneRopeActors(bool includeInactive) {
+    std::vector<engine::RopeActor*> ropes;
+    engine::Engine::Current().scenes().ForEachRoot([&](engine::GameObject& root) {
         // Other scenes may hold ropes that are no level's (the collection's preview board).
         const engine::Scene* scene = root.scene();
-        if (scene && scene->name() == kPlayScene)
-            count += static_cast<int>(root.GetComponentsInChildren<engine::RopeActor>().size());
+        if (!scene || scene->name() != kPlayScene)
+            return;
+        for (engine::RopeActor* rope :
+             root.GetComponentsInChildren<engine::RopeActor>(includeInactive))
+            ropes.push_back(rope);
     });
-    return count;
+    return ropes;
+}
+
+int CountActiveRopeActors() {
+    return static_cast<int>(PlaySceneRopeActors(false).size());
 }
 
 void AddRopeVolume(engine::RopeActor& rope) {

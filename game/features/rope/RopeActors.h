@@ -2,10 +2,14 @@
 // The play scene's ropes as the level and the play controller see them: how many are on the
 // board, and the convex trigger volume a rope is given while the untangle check looks at it.
 
+#include <vector>
+
 namespace engine {
 class RopeActor;
 }
 
+// The rope actors of the play scene (the level's), active ones only unless asked.
+std::vector<engine::RopeActor*> PlaySceneRopeActors(bool includeInactive);
 // Active rope actors in the play scene.
 int CountActiveRopeActors();
 
