@@ -26,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/rope/RopePath.h"
 #include "engine/rope/Solver.h"
 
@@ -36,7 +37,8 @@ using engine::rope::RopeId;
 using engine::rope::Solver;
 using engine::rope::SolverSettings;
 
-constexpr float kStep = 1.0f / 50.0f;
+// The game's fixed step, as the engine sets it.
+constexpr float kStep = engine::TimeState{}.fixedDeltaTime;
 constexpr float kRadius = 0.07f;
 constexpr float kParticleMass = 0.05f;
 constexpr int kParticles = 40;

@@ -96,6 +96,7 @@ void ReadSettings(RopeSolver& component, const FieldReader& fields) {
     rope::SolverSettings& s = component.solver().settings();
     s.substeps = fields.IntInRange("substeps", s.substeps, 1, std::numeric_limits<int>::max());
     s.iterations = fields.IntInRange("iterations", s.iterations, 1, std::numeric_limits<int>::max());
+    s.longestSubstep = fields.NonNegativeFloat("longestSubstep", s.longestSubstep);
     s.gravity = fields.Vec3("gravity", s.gravity);
     s.damping = fields.NonNegativeFloat("damping", s.damping);
     s.staticFriction = fields.NonNegativeFloat("staticFriction", s.staticFriction);

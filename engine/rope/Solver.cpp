@@ -54,6 +54,9 @@ int Solver::AllocateParticle() {
     particles_.emplace_back();
     previous_.emplace_back(0.0f);
     stepStart_.emplace_back(0.0f);
+    lastMotion_.emplace_back(0.0f);
+    windowStart_.emplace_back(0.0f);
+    windowMotion_.emplace_back(0.0f);
     info_.emplace_back();
     margin_.push_back(0.0f);
     candidateOrigin_.emplace_back(0.0f);
@@ -67,6 +70,8 @@ int Solver::AllocateParticle() {
 void Solver::FreeParticle(int particle) {
     particles_[size_t(particle)] = ParticleState{};
     info_[size_t(particle)] = ParticleInfo{};
+    lastMotion_[size_t(particle)] = glm::vec3(0.0f);
+    windowMotion_[size_t(particle)] = glm::vec3(0.0f);
     asleep_[size_t(particle)] = 0;
     retiredParticles_.push_back(particle);
 }

@@ -11,13 +11,18 @@
 //                  speed (so a pin dragged at 12 units a second is not missed); a particle that
 //                  travels farther than its speed foretold (a rope struck by a dragged one)
 //                  gets its candidates found again, in every substep, for the rest of the step;
-//   3. substeps:   dt / substeps each: integrate (gravity, damping; pinned ends move along their
-//                  path to the attachment target), then project in order stretch, bending,
+//   3. substeps:   dt / substeps each, more when that would be longer than the longest substep
+//                  (SolverSettings::longestSubstep): integrate (gravity, damping; pinned ends move
+//                  along their path to the attachment target), then project in order stretch
+//                  (solved directly along each rope: SolveStretch in SolverChains.h), bending,
 //                  obstacles, board and particle contacts (contacts last, so that at the end of
 //                  every substep ropes are apart and one rope cannot be pulled through another),
-//                  then velocities from the positions' change;
-//   4. rest:       a rope that hardly moved over the step is put back where it started, still
-//                  (see SolverSettings::sleepSpeed);
+//                  then the XPBD velocity update (the integrated velocity plus the constraints'
+//                  correction over the substep);
+//   4. rest:       a rope at rest and in equilibrium (every particle slow, and its velocity hardly
+//                  changed, over the step or over a window of steps: its forces balance) is put
+//                  back where it started, still (see SolverSettings::sleepSpeed and
+//                  sleepAcceleration, and SolverRest.cpp);
 //   5. report:     candidate pairs closer than the report distance become the step's contacts.
 //
 // Sleep. A rope put to rest in two steps running, with nothing else touching it that moved
@@ -34,15 +39,15 @@
 // Stepping a sleeping rope instead would give the same state bit for bit, as long as its own
 // contacts are projected in the same order as in the steps it rested (a mid-step search of all
 // candidates, or a new largest radius, may reorder them; the difference is then float rounding
-// on a rope moving less than sleepSpeed).
+// on a rope at rest).
 //
 // Data layout: between steps a particle's state is its ParticleState (32 bytes, by solver index);
 // during the substeps the awake particles' state lives in lanes, in rope order, x, y and z apart
 // (SolverChains.h), copied in once the candidates are found and out after the substeps, and
-// every pass over all particles works on several lanes at a time (Simd.h). Each particle's rope, its place
-// along it and its free mass live apart, and ropes (bookkeeping) own lists of solver indices.
-// Solver indices are stable for a particle's life; a freed index is reused only from the next step
-// on, so the contact list of a step never names a particle that has been recycled since.
+// every pass over all particles works on several lanes at a time (Simd.h). Each particle's rope,
+// its place along it and its free mass live apart, and ropes (bookkeeping) own lists of solver
+// indices. Solver indices are stable for a particle's life; a freed index is reused only from the
+// next step on, so the contact list of a step never names a particle that has been recycled since.
 //
 // Deterministic: the same calls in the same order give bit-identical results. Nothing iterates
 // an unordered container, and every list is built in index order.
@@ -217,6 +222,7 @@ private:
     struct LaneObstaclePair {
         int lane;
         int obstacle;
+        int next;  // the lane of the particle after it along its rope; -1 at the rope's end
     };
 
     const RopeData* Find(RopeId rope) const;
@@ -246,6 +252,8 @@ private:
     void LayOutLanes();
     // The lanes' masses and the constraints' denominators, from the particles' masses.
     void SetLaneMasses();
+    // The stretch bundles' masses, from the lanes'.
+    void SetBundleMasses();
     // Copies the chained particles' state into the lanes (positions, velocities, radii,
     // candidate origins and stray limits; masses when they changed) and finds the pins' lanes;
     // and the state back out of them. Previous positions are copied only in the middle of a step:
@@ -263,11 +271,20 @@ private:
     void SetMargin(int particle, float horizon, float fall);
     void AddPairIfNear(int a, int b);
     void AddObstaclePairsFor(int particle);
+    // How near an obstacle a particle must be to be its candidate: its radius, its margin and
+    // the reach of the middle of its segment to the next particle.
+    float ObstacleReach(int particle) const;
     void PrepareObstacles(int substeps);
     void Integrate(float h, float t, bool velocitiesFromMotion);
     void SolveStretchAndBending(float h);
     void MoveObstacles(float t);
     void SolveObstacles();
+    // The push that takes a sphere of `radius` at `point`, which moved by `motion` in this
+    // substep, out of the obstacle (its distance, box now and travel per substep), less the
+    // friction against its slip along the surface; false when it does not touch.
+    bool ObstaclePush(const glm::vec3& point, const glm::vec3& motion, float radius,
+                      const ObstacleDistance& distance, const physics::Aabb& box,
+                      const glm::vec3& travel, glm::vec3& push) const;
     void SolveBoard();
     void SolveParticleContacts();
     void PutSlowRopesToRest(float dt);
@@ -296,7 +313,13 @@ private:
     // Hot particle state, by solver index, and the positions at the start of the substep.
     std::vector<ParticleState> particles_;
     std::vector<glm::vec3> previous_;
-    std::vector<glm::vec3> stepStart_;  // the positions at the start of the step
+    std::vector<glm::vec3> stepStart_;   // the positions at the start of the step
+    std::vector<glm::vec3> lastMotion_;  // each particle's motion over the last step
+    // Rest over a window of steps (SolverRest.cpp): where each particle was when the window
+    // began, its motion over the window before, and the steps into the window.
+    std::vector<glm::vec3> windowStart_;
+    std::vector<glm::vec3> windowMotion_;
+    int windowStep_ = 0;
     // Cold particle state.
     std::vector<ParticleInfo> info_;
     std::vector<float> margin_;  // how far the particle may travel before candidates go stale
@@ -324,7 +347,8 @@ private:
     std::vector<int> fast_;
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;
-    float maxReach_ = 0.0f;  // the largest radius + margin since candidates were found
+    float maxReach_ = 0.0f;          // the largest radius + margin since candidates were found
+    float maxSegmentMiddle_ = 0.0f;  // the farthest a segment's middle may be from its particle
     std::vector<ContactClass> contactClasses_;
     std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
@@ -348,7 +372,14 @@ private:
     // masses when a particle's changed. While the chain is empty (every rope asleep) they keep
     // that layout but stand for no one, and every lane pass is skipped.
     std::vector<ChainSlot> chain_;
+    // The chained ropes' first slots and particle counts, in chain order.
+    struct ChainedRope {
+        int start;
+        int count;
+    };
+    std::vector<ChainedRope> chainedRopes_;
     ChainLanes lanes_;
+    StretchBundles bundles_;  // the chained ropes' stretch constraints, for the direct solve
     std::vector<ChainSlot> lanesChain_;  // the chain the lanes were last laid out for
     float lanesSubstep_ = 0.0f;
     bool laidOutThisStep_ = false;

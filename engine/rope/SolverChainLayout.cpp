@@ -1,5 +1,6 @@
 // The rope solver's chain of awake ropes: which slots the ropes take, the lanes the substeps
 // work on, and the copies of the particles' state in and out of the lanes.
+#include <algorithm>
 #include <limits>
 
 #include "engine/rope/Solver.h"
@@ -18,6 +19,7 @@ float InverseDenominator(float w, float alpha) {
 
 void Solver::UnchainRopes() {
     chain_.clear();
+    chainedRopes_.clear();
     for (RopeData& rope : ropes_) rope.chained = false;
     // The lanes keep their layout: the next chain is likely the same.
     laidOutThisStep_ = false;
@@ -36,6 +38,7 @@ void Solver::ChainAwakeRopes() {
         const size_t start = (chain_.size() + kChainGroups - 1) / kChainGroups * kChainGroups;
         chain_.resize(start);
         const size_t n = rope.particles.size();
+        chainedRopes_.push_back({int(start), int(n)});
         const float rest = rope.restLength / float(n - 1);
         for (size_t k = 0; k < n; ++k) {
             chain_.push_back({rope.particles[k], k + 1 < n, k + 2 < n, rest, rope.stretchCompliance,
@@ -60,16 +63,22 @@ void Solver::LayOutLanes() {
     // Only a layout made earlier in this step has multipliers to keep (rare: a rope woken
     // between substeps).
     ChainLanes old;
+    std::vector<int> oldFirst;
+    std::vector<float> oldStretchLambda;
     if (laidOutThisStep_) {
         old.count = lanes_.count;
         old.particle = lanes_.particle;
-        old.stretchLambda = lanes_.stretchLambda;
         old.bendLambda = lanes_.bendLambda;
+        oldFirst = bundles_.first;
+        oldStretchLambda = bundles_.lambda;
     }
     ChainLanes& l = lanes_;
     l.count = LanesPerGroup(slots);
     const size_t size = size_t(kChainGroups * l.count);
-    for (std::vector<float>* lane : {&l.x,
+    for (std::vector<float>* lane : {&l.baseX,
+                                     &l.baseY,
+                                     &l.baseZ,
+                                     &l.x,
                                      &l.y,
                                      &l.z,
                                      &l.invMass,
@@ -83,10 +92,6 @@ void Solver::LayOutLanes() {
                                      &l.originX,
                                      &l.originY,
                                      &l.originZ,
-                                     &l.stretchRest,
-                                     &l.stretchCompliance,
-                                     &l.stretchInverseDenominator,
-                                     &l.stretchLambda,
                                      &l.bendCompliance,
                                      &l.bendInverseDenominator,
                                      &l.bendLambda}) {
@@ -105,22 +110,57 @@ void Solver::LayOutLanes() {
         const size_t lane = size_t(LaneOf(l, s));
         l.particle[lane] = slot.particle;
         laneOf_[size_t(slot.particle)] = int(lane);
-        if (slot.stretches) {
-            l.stretchRest[lane] = slot.stretchRest;
-            l.stretchCompliance[lane] = slot.stretchCompliance;
-        }
         if (slot.bends)
             l.bendCompliance[lane] = slot.bendCompliance;
     }
+    // The stretch bundles: chained rope q is lane q % kStretchBundle of bundle q / kStretchBundle,
+    // its particle r in row r.
+    StretchBundles& b = bundles_;
+    const int ropes = int(chainedRopes_.size());
+    const int bundles = (ropes + kStretchBundle - 1) / kStretchBundle;
+    b.first.assign(size_t(bundles) + 1, 0);
+    for (int q = 0; q < ropes; ++q) {
+        int& next = b.first[size_t(q / kStretchBundle) + 1];
+        next = std::max(next, chainedRopes_[size_t(q)].count);
+    }
+    for (int bundle = 0; bundle < bundles; ++bundle)
+        b.first[size_t(bundle) + 1] += b.first[size_t(bundle)];
+    b.Resize(b.first.back());
+    for (int q = 0; q < ropes; ++q) {
+        const ChainedRope& rope = chainedRopes_[size_t(q)];
+        for (int r = 0; r < rope.count; ++r) {
+            const int s = rope.start + r;
+            const size_t e = size_t((b.first[size_t(q / kStretchBundle)] + r) * kStretchBundle +
+                                    q % kStretchBundle);
+            b.lane[e] = LaneOf(l, s);
+            const ChainSlot& slot = chain_[size_t(s)];
+            if (slot.stretches) {
+                b.rest[e] = slot.stretchRest;
+                b.compliance[e] = slot.stretchCompliance;
+                b.exists[e] = 1.0f;
+            }
+        }
+    }
     SetLaneMasses();
     // Ropes woken during a step keep the multipliers of the ropes chained before them: slots
-    // are only appended, so slot s of the old layout is slot s now.
+    // and ropes are only appended, so slot s of the old layout is slot s now, and rope q the same
+    // bundle's lane.
+    for (int q = 0; q < ropes; ++q) {
+        const size_t bundle = size_t(q / kStretchBundle);
+        if (bundle + 1 >= oldFirst.size())
+            break;
+        const int rows = oldFirst[bundle + 1] - oldFirst[bundle];
+        for (int r = 0; r < std::min(rows, chainedRopes_[size_t(q)].count); ++r) {
+            b.lambda[size_t((b.first[bundle] + r) * kStretchBundle + q % kStretchBundle)] =
+                oldStretchLambda[size_t((oldFirst[bundle] + r) * kStretchBundle +
+                                        q % kStretchBundle)];
+        }
+    }
     for (size_t oldLane = 0; oldLane < old.particle.size(); ++oldLane) {
         if (old.particle[oldLane] < 0)
             continue;
         const int s = int(oldLane) % old.count * kChainGroups + int(oldLane) / old.count;
         const size_t lane = size_t(LaneOf(l, s));
-        l.stretchLambda[lane] = old.stretchLambda[oldLane];
         l.bendLambda[lane] = old.bendLambda[oldLane];
     }
 }
@@ -139,10 +179,6 @@ void Solver::SetLaneMasses() {
             continue;
         const size_t lane = size_t(LaneOf(l, s));
         l.invMass[lane] = w(s);
-        if (slot.stretches) {
-            l.stretchInverseDenominator[lane] =
-                InverseDenominator(w(s) + w(s + 1), slot.stretchCompliance * inverseHSq);
-        }
         if (slot.bends) {
             // Sum of w_i |grad_i C|^2 with gradients -1/3, 2/3, -1/3 of the unit direction.
             const float sum = (w(s) + 4.0f * w(s + 1) + w(s + 2)) * (1.0f / 9.0f);
@@ -150,6 +186,13 @@ void Solver::SetLaneMasses() {
                 InverseDenominator(sum, slot.bendCompliance * inverseHSq);
         }
     }
+    SetBundleMasses();
+}
+
+void Solver::SetBundleMasses() {
+    StretchBundles& b = bundles_;
+    for (size_t e = 0; e < b.lane.size(); ++e)
+        b.invMass[e] = b.lane[e] >= 0 ? lanes_.invMass[size_t(b.lane[e])] : 0.0f;
 }
 
 void Solver::LoadLanes(LaneCopy copy) {
@@ -163,20 +206,25 @@ void Solver::LoadLanes(LaneCopy copy) {
             continue;
         const ParticleState& s = particles_[size_t(p)];
         massesChanged |= s.invMass != l.invMass[lane];
-        l.x[lane] = s.position.x;
-        l.y[lane] = s.position.y;
-        l.z[lane] = s.position.z;
+        // The particle's base is where it is now: its offset starts at 0 (SolverChains.h). In the
+        // middle of a step (rare: after a search for strays) the base moves to where the particle
+        // got to, and the previous offset is rounded once to the position's magnitude.
+        const int i = int(lane);
+        l.baseX[lane] = s.position.x;
+        l.baseY[lane] = s.position.y;
+        l.baseZ[lane] = s.position.z;
+        l.SetOffset(i, glm::vec3(0.0f));
         l.velocityX[lane] = s.velocity.x;
         l.velocityY[lane] = s.velocity.y;
         l.velocityZ[lane] = s.velocity.z;
         l.radius[lane] = s.radius;
         if (copy == LaneCopy::MidStep) {
-            const glm::vec3& previous = previous_[size_t(p)];
+            const glm::vec3 previous = previous_[size_t(p)] - s.position;
             l.previousX[lane] = previous.x;
             l.previousY[lane] = previous.y;
             l.previousZ[lane] = previous.z;
         }
-        const glm::vec3& origin = candidateOrigin_[size_t(p)];
+        const glm::vec3 origin = candidateOrigin_[size_t(p)] - s.position;
         l.originX[lane] = origin.x;
         l.originY[lane] = origin.y;
         l.originZ[lane] = origin.z;
@@ -184,6 +232,8 @@ void Solver::LoadLanes(LaneCopy copy) {
     }
     if (massesChanged)
         SetLaneMasses();
+    SetBendBases(l);
+    SetStretchBases(l, bundles_);
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
 }
 
@@ -196,10 +246,11 @@ void Solver::StoreLanes(LaneCopy copy) {
         if (p < 0)
             continue;
         ParticleState& s = particles_[size_t(p)];
-        s.position = {l.x[lane], l.y[lane], l.z[lane]};
+        const int i = int(lane);
+        s.position = l.Position(i);
         s.velocity = {l.velocityX[lane], l.velocityY[lane], l.velocityZ[lane]};
         if (copy == LaneCopy::MidStep)
-            previous_[size_t(p)] = {l.previousX[lane], l.previousY[lane], l.previousZ[lane]};
+            previous_[size_t(p)] = l.Base(i) + l.PreviousOffset(i);
     }
 }
 

@@ -30,6 +30,9 @@ constexpr size_t kStraysForFullSearch = 4;
 // How far beyond its radius a particle must be outside an obstacle's box to be sure it does
 // not touch it, whatever the rounding of the exact distance.
 constexpr float kBoxRejectMargin = 1e-4f;
+// An obstacle candidate also covers the middle of the segment to the particle's successor, which
+// lies half a segment away: half the spacing, with room for a segment stretched by a fifth.
+constexpr float kSegmentMiddleInSpacings = 0.6f;
 
 }  // namespace
 
@@ -87,11 +90,16 @@ void Solver::SetMargin(int p, float horizon, float fall) {
     }
 }
 
+float Solver::ObstacleReach(int p) const {
+    return particles_[size_t(p)].radius + margin_[size_t(p)] +
+           kSegmentMiddleInSpacings * ropes_[info_[size_t(p)].rope].spacing;
+}
+
 void Solver::AddObstaclePairsFor(int p) {
     const ParticleState& s = particles_[size_t(p)];
     if (s.invMass == 0.0f)
         return;
-    const float reach = s.radius + margin_[size_t(p)];
+    const float reach = ObstacleReach(p);
     for (size_t o = 0; o < obstacles_.size(); ++o) {
         const ObstacleData& obstacle = obstacles_[o];
         if (!obstacle.live)
@@ -117,6 +125,12 @@ void Solver::FindCandidates(float horizon) {
     if (settings_.particleCollisions)
         ClassifyForContacts();
     maxRadius_ = 0.0f;
+    maxSegmentMiddle_ = 0.0f;
+    for (const RopeData& rope : ropes_) {
+        if (rope.live)
+            maxSegmentMiddle_ =
+                std::max(maxSegmentMiddle_, kSegmentMiddleInSpacings * rope.spacing);
+    }
     const float fall = FallWithin(horizon);
     for (int p : simplices_) {
         SetMargin(p, horizon, fall);
@@ -200,13 +214,11 @@ void Solver::FindCandidates(float horizon) {
                 return;
             if (ignores && info_[size_t(p)].rope == obstacle.ignoredRope)
                 return;
-            if (obstacleBounds_[o]
-                    .Grown(s.radius + margin_[size_t(p)])
-                    .Overlaps({s.position, s.position})) {
+            if (obstacleBounds_[o].Grown(ObstacleReach(p)).Overlaps({s.position, s.position})) {
                 obstaclePairs_.push_back({p, int(o)});
             }
         };
-        const physics::Aabb search = obstacleBounds_[o].Grown(maxReach_);
+        const physics::Aabb search = obstacleBounds_[o].Grown(maxReach_ + maxSegmentMiddle_);
         const glm::ivec2 lo = glm::max(hash_.CellOf(search.min), hash_.LowestCell());
         const glm::ivec2 hi = glm::min(hash_.CellOf(search.max), hash_.HighestCell());
         const glm::vec2 cells = glm::vec2(glm::max(hi - lo + glm::ivec2(1), glm::ivec2(0)));
@@ -321,37 +333,69 @@ void Solver::SolveObstacles() {
     ChainLanes& l = lanes_;
     for (const LaneObstaclePair& pair : activeObstaclePairs_) {
         const int lane = pair.lane;
-        glm::vec3 position = l.Position(lane);
-        // Most candidates do not touch in a given substep: a particle outside the obstacle's
-        // box, grown by its radius and a margin far above rounding, cannot be inside it.
-        const float reach = l.radius[size_t(lane)] + kBoxRejectMargin;
+        const float radius = l.radius[size_t(lane)];
+        const ObstacleDistance& distance = obstacleNow_[size_t(pair.obstacle)];
         const physics::Aabb& box = obstacleBoxNow_[size_t(pair.obstacle)];
-        if (glm::any(glm::lessThan(position, box.min - reach)) ||
-            glm::any(glm::greaterThan(position, box.max + reach))) {
-            continue;
+        const glm::vec3& travel = obstacleTravel_[size_t(pair.obstacle)];
+        // The particle, as a sphere. The correction goes to its offset (SolverChains.h).
+        glm::vec3 push;
+        if (ObstaclePush(l.Position(lane), l.Offset(lane) - l.PreviousOffset(lane), radius,
+                         distance, box, travel, push)) {
+            l.SetOffset(lane, l.Offset(lane) + push);
         }
-        const SignedDistance sd = obstacleNow_[size_t(pair.obstacle)](position);
-        const float penetration = l.radius[size_t(lane)] - sd.distance;
-        if (penetration <= 0.0f)
+        // The middle of the segment to its successor: two spheres a segment apart leave the
+        // tube between them uncovered, and a rope drawn taut over an edge (a pin's rim) would
+        // sink into it there by up to a third of its radius. The middle is moved by the push,
+        // each end in proportion to its inverse mass. A rope's first segment needs no test of
+        // its own: its pinned end sits in its own pin, which the rope passes through.
+        const int next = pair.next;
+        if (next < 0)
             continue;
-        position += sd.normal * penetration;
-        const glm::vec3 slip = Tangential(
-            position - l.Previous(lane) - obstacleTravel_[size_t(pair.obstacle)], sd.normal);
-        position -= FrictionCorrection(slip, penetration, settings_.staticFriction,
-                                       settings_.dynamicFriction);
-        l.SetPosition(lane, position);
+        const float wa = l.invMass[size_t(lane)];
+        const float wb = l.invMass[size_t(next)];
+        const glm::vec3 middle = 0.5f * (l.Position(lane) + l.Position(next));
+        const glm::vec3 motion = 0.5f * ((l.Offset(lane) - l.PreviousOffset(lane)) +
+                                         (l.Offset(next) - l.PreviousOffset(next)));
+        if (wa + wb > 0.0f && ObstaclePush(middle, motion, radius, distance, box, travel, push)) {
+            const glm::vec3 share = push * (2.0f / (wa + wb));
+            l.SetOffset(lane, l.Offset(lane) + share * wa);
+            l.SetOffset(next, l.Offset(next) + share * wb);
+        }
     }
+}
+
+bool Solver::ObstaclePush(const glm::vec3& point, const glm::vec3& motion, float radius,
+                          const ObstacleDistance& distance, const physics::Aabb& box,
+                          const glm::vec3& travel, glm::vec3& push) const {
+    // Most candidates do not touch in a given substep: a point outside the obstacle's box, grown
+    // by its radius and a margin far above rounding, cannot be inside it.
+    const float reach = radius + kBoxRejectMargin;
+    if (glm::any(glm::lessThan(point, box.min - reach)) ||
+        glm::any(glm::greaterThan(point, box.max + reach))) {
+        return false;
+    }
+    const SignedDistance sd = distance(point);
+    const float penetration = radius - sd.distance;
+    if (penetration <= 0.0f)
+        return false;
+    const glm::vec3 moved = motion + sd.normal * penetration;
+    const glm::vec3 slip = Tangential(moved - travel, sd.normal);
+    push = sd.normal * penetration - FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                                        settings_.dynamicFriction);
+    return true;
 }
 
 void Solver::SolveParticleContacts() {
     ChainLanes& l = lanes_;
     for (const LanePair& pair : activePairs_) {
-        glm::vec3 a = l.Position(pair.a);
-        glm::vec3 b = l.Position(pair.b);
+        // Offsets from the particles' bases (SolverChains.h), and their distance from the
+        // difference of the bases, exact for particles this close.
+        glm::vec3 a = l.Offset(pair.a);
+        glm::vec3 b = l.Offset(pair.b);
         const float wa = l.invMass[size_t(pair.a)];
         const float wb = l.invMass[size_t(pair.b)];
         const float w = wa + wb;
-        const glm::vec3 d = a - b;
+        const glm::vec3 d = (l.Base(pair.a) - l.Base(pair.b)) + (a - b);
         const float reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
         const float distanceSq = glm::dot(d, d);
         if (distanceSq >= reach * reach)
@@ -365,11 +409,12 @@ void Solver::SolveParticleContacts() {
         const float shareB = wb / w;
         a += n * (penetration * shareA);
         b -= n * (penetration * shareB);
-        const glm::vec3 slip = Tangential((a - l.Previous(pair.a)) - (b - l.Previous(pair.b)), n);
+        const glm::vec3 slip =
+            Tangential((a - l.PreviousOffset(pair.a)) - (b - l.PreviousOffset(pair.b)), n);
         const glm::vec3 correction = FrictionCorrection(slip, penetration, settings_.staticFriction,
                                                         settings_.dynamicFriction);
-        l.SetPosition(pair.a, a - correction * shareA);
-        l.SetPosition(pair.b, b + correction * shareB);
+        l.SetOffset(pair.a, a - correction * shareA);
+        l.SetOffset(pair.b, b + correction * shareB);
     }
 }
 

@@ -29,6 +29,7 @@ struct LanePointers {
     float* velocityZ;
     const float* invMass;
     const float* radius;
+    const float* baseY;
     explicit LanePointers(ChainLanes& l)
         : x(l.x.data()),
           y(l.y.data()),
@@ -40,11 +41,28 @@ struct LanePointers {
           velocityY(l.velocityY.data()),
           velocityZ(l.velocityZ.data()),
           invMass(l.invMass.data()),
-          radius(l.radius.data()) {}
+          radius(l.radius.data()),
+          baseY(l.baseY.data()) {}
 };
 
 int LaneCount(const ChainLanes& lanes) {
     return int(lanes.particle.size());
+}
+
+// The XPBD velocity update, v = (x - previous) / h, written as the integrated velocity plus what
+// the constraints moved the particle: integration put it at previous + v h (the same rounding as
+// then, so a particle no constraint touched keeps v exactly), the constraints moved it on to x.
+//
+// Differencing positions alone loses gravity's pull, g h^2 a substep, in the rounding of the
+// position: at 64 substeps that is 7e-7 units, below the spacing of floats at a height of 10,
+// and a rope there did not fall. The velocity integrated substep by substep keeps every g h, and
+// only the constraints' corrections pass through a difference of positions (of offsets from the
+// particles' bases, SolverChains.h, so that the difference is not rounded to the position's
+// magnitude either).
+template <class F>
+[[gnu::always_inline]] inline F VelocityAfterSubstep(F x, F previous, F v, float h,
+                                                     float inverseH) {
+    return v + (x - (previous + v * h)) * inverseH;
 }
 
 }  // namespace
@@ -62,22 +80,28 @@ void Integrate(ChainLanes& lanes, const glm::vec3& gravityStep, float keep, floa
                     oldZ = Load<F>(l.velocityZ + i);
             F vx = oldX, vy = oldY, vz = oldZ;
             if (velocitiesFromMotion) {
-                vx = (x - Load<F>(l.previousX + i)) * inverseH;
-                vy = (y - Load<F>(l.previousY + i)) * inverseH;
-                vz = (z - Load<F>(l.previousZ + i)) * inverseH;
+                const F px = Load<F>(l.previousX + i), py = Load<F>(l.previousY + i),
+                        pz = Load<F>(l.previousZ + i);
+                const F ex = VelocityAfterSubstep(x, px, oldX, h, inverseH);
+                const F ey = VelocityAfterSubstep(y, py, oldY, h, inverseH);
+                const F ez = VelocityAfterSubstep(z, pz, oldZ, h, inverseH);
+                // Pinned particles move by their path, not by a velocity: theirs is their motion.
+                vx = free ? ex : (x - px) * inverseH;
+                vy = free ? ey : (y - py) * inverseH;
+                vz = free ? ez : (z - pz) * inverseH;
             }
-            vx = (vx + gravityStep.x) * keep;
-            vy = (vy + gravityStep.y) * keep;
-            vz = (vz + gravityStep.z) * keep;
-            Store(l.velocityX + i, free ? vx : oldX);
-            Store(l.velocityY + i, free ? vy : oldY);
-            Store(l.velocityZ + i, free ? vz : oldZ);
+            const F nx = (vx + gravityStep.x) * keep;
+            const F ny = (vy + gravityStep.y) * keep;
+            const F nz = (vz + gravityStep.z) * keep;
+            Store(l.velocityX + i, free ? nx : vx);
+            Store(l.velocityY + i, free ? ny : vy);
+            Store(l.velocityZ + i, free ? nz : vz);
             Store(l.previousX + i, x);
             Store(l.previousY + i, y);
             Store(l.previousZ + i, z);
-            Store(l.x + i, free ? x + vx * h : x);
-            Store(l.y + i, free ? y + vy * h : y);
-            Store(l.z + i, free ? z + vz * h : z);
+            Store(l.x + i, free ? x + nx * h : x);
+            Store(l.y + i, free ? y + ny * h : y);
+            Store(l.z + i, free ? z + nz * h : z);
         }
     });
 }
@@ -87,8 +111,10 @@ void ApplyBoard(ChainLanes& lanes, const BoardContact& board) {
     const int n = LaneCount(lanes);
     simd::RunLanes([&]<class F>() {
         for (int i = 0; i < n; i += simd::kWidth<F>) {
+            // The offset is taken from the board's height over the particle's base, not from a
+            // position rounded to its whole height.
             const F y = Load<F>(l.y + i);
-            const F penetration = board.height + Load<F>(l.radius + i) - y;
+            const F penetration = (board.height - Load<F>(l.baseY + i)) + Load<F>(l.radius + i) - y;
             // Written as the negations of the skips, so that a NaN is treated as the one-particle
             // code treats it.
             const auto touches = ~((Load<F>(l.invMass + i) == 0.0f) | (penetration <= 0.0f));
@@ -121,14 +147,24 @@ void ApplyBoard(ChainLanes& lanes, const BoardContact& board) {
     });
 }
 
-void VelocitiesFromMotion(ChainLanes& lanes, float inverseH) {
+void VelocitiesAfterSubstep(ChainLanes& lanes, float h) {
     const LanePointers l(lanes);
+    const float inverseH = 1.0f / h;
     const int n = LaneCount(lanes);
     simd::RunLanes([&]<class F>() {
         for (int i = 0; i < n; i += simd::kWidth<F>) {
-            Store(l.velocityX + i, (Load<F>(l.x + i) - Load<F>(l.previousX + i)) * inverseH);
-            Store(l.velocityY + i, (Load<F>(l.y + i) - Load<F>(l.previousY + i)) * inverseH);
-            Store(l.velocityZ + i, (Load<F>(l.z + i) - Load<F>(l.previousZ + i)) * inverseH);
+            const auto free = Load<F>(l.invMass + i) != 0.0f;
+            const F x = Load<F>(l.x + i), y = Load<F>(l.y + i), z = Load<F>(l.z + i);
+            const F px = Load<F>(l.previousX + i), py = Load<F>(l.previousY + i),
+                    pz = Load<F>(l.previousZ + i);
+            const F vx = Load<F>(l.velocityX + i), vy = Load<F>(l.velocityY + i),
+                    vz = Load<F>(l.velocityZ + i);
+            Store(l.velocityX + i,
+                  free ? VelocityAfterSubstep(x, px, vx, h, inverseH) : (x - px) * inverseH);
+            Store(l.velocityY + i,
+                  free ? VelocityAfterSubstep(y, py, vy, h, inverseH) : (y - py) * inverseH);
+            Store(l.velocityZ + i,
+                  free ? VelocityAfterSubstep(z, pz, vz, h, inverseH) : (z - pz) * inverseH);
         }
     });
 }

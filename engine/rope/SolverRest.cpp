@@ -1,6 +1,7 @@
 // The rope solver's rest and sleep: ropes that hardly moved over a step are put back still, and
 // ropes that rest undisturbed are left out of the substeps until something may touch them.
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/rope/Solver.h"
@@ -11,6 +12,9 @@ namespace {
 // Steps running a rope must rest undisturbed before it sleeps: the first of them may start from
 // a moving state, the second starts from the rest state itself, as every later step would.
 constexpr int kQuietRestsToSleep = 2;
+// The rest test's window, in seconds (see PutSlowRopesToRest): ten steps at the game's rate, a
+// third of the period of the quickest swings seen on the levels.
+constexpr float kRestWindow = 1.0f / 6.0f;
 
 // What the rest stage found for a rope in this step.
 enum Rest : uint8_t { kMoved = 0, kRested = 1, kRestedButStirred = 2 };
@@ -27,21 +31,87 @@ void Solver::PutSlowRopesToRest(float dt) {
     // their neighbours would strain the constraints between them and start the trembling again.
     // Undoing the whole step (not just zeroing velocities) makes rest exact: the next step
     // starts from the same still state, repeats the same rounding and is undone again. A rope
-    // that is pushed or pulled moves faster than this within a step and wakes by itself.
+    // that is pushed or pulled, or whose own weight is not held, changes its velocity faster than
+    // this and wakes by itself (SolverSettings::sleepAcceleration).
+    //
+    // Each test is made over the step and over a window of steps (kRestWindow; for every rope at
+    // once, so that ropes lying on each other are judged over the same steps): a rope passing
+    // either is put to rest. Ropes lying across each other and on the board, held by contacts
+    // and friction resolved in one pass a substep, tremble by a tenth of a millimetre a step:
+    // still, but never two steps alike (a second difference of 2-20 times sleepAcceleration
+    // dt^2), so that judged step by step they never rested. The second difference over a window
+    // estimates the same acceleration with the window's steps squared less of that noise; a rope
+    // swinging or pulled aside is no stiller over a window than over a step. Either way a rope
+    // sleeps only after a rest and then a step from that rest that passes the step's test (see
+    // CountQuietRests), so the balance from rest is what lets it sleep: a rope put to rest out of
+    // equilibrium is moved by its own weight by more than the limit in that step and goes on.
+    // Rejected: stopping a rope that is still but not balanced for a step, to see whether it
+    // moves from rest (it stalled swings at their turning points: a rope released 3 degrees out
+    // had hardly moved after 10 steps, and the pendulum's period came out long), and a larger
+    // sleepAcceleration (a threshold raised until the trembling passes, which would hold ropes
+    // further from equilibrium).
+    //
+    // Both tests read positions, not velocities: a step's motion is rounded only as positions
+    // are (a few units in the last place of the coordinates), while velocities carry the rounding
+    // of every substep's correction divided by the substep's length, 64 times more at 64 substeps
+    // and growing with the height. Read from velocities, the balance test held nothing still
+    // enough at 32 substeps or 30 units up.
     rested_.assign(ropes_.size(), kMoved);
-    const float limit = settings_.sleepSpeed * dt;
-    if (limit > 0.0f) {
-        const float limitSq = limit * limit;
+    const float moveLimit = settings_.sleepSpeed * dt;
+    const float changeLimit = settings_.sleepAcceleration * dt * dt;
+    // The window's steps, and whether this step ends one (for every rope at once, so that ropes
+    // resting on each other are judged over the same steps).
+    const int windowSteps = std::max(1, int(std::lround(kRestWindow / dt)));
+    const float window = float(windowSteps) * dt;
+    const bool windowEnds = ++windowStep_ >= windowSteps;
+    if (windowEnds)
+        windowStep_ = 0;
+    if (moveLimit > 0.0f && changeLimit > 0.0f) {
+        const float moveSq = moveLimit * moveLimit;
+        const float changeSq = changeLimit * changeLimit;
+        const float windowMoveSq = moveSq * float(windowSteps * windowSteps);
+        const float windowChange = settings_.sleepAcceleration * window * window;
+        const float windowChangeSq = windowChange * windowChange;
         for (size_t r = 0; r < ropes_.size(); ++r) {
             const RopeData& rope = ropes_[r];
             if (!rope.live || rope.asleep)
                 continue;
-            const bool still =
-                std::all_of(rope.particles.begin(), rope.particles.end(), [&](int p) {
-                    const glm::vec3 moved = particles_[size_t(p)].position - stepStart_[size_t(p)];
-                    return glm::dot(moved, moved) < limitSq;
-                });
-            if (!still)
+            // Still: the step's motion over dt is below sleepSpeed. Balanced: the second
+            // difference of the positions (this step's motion less the last one's), a dt^2, is
+            // below sleepAcceleration dt^2. From rest it is a dt^2 / 2.
+            bool atRest = true;
+            // The same over the window: the mean speed over it, and the second difference of
+            // the positions a window apart, a T^2 for a window of T.
+            bool restsOverWindow = windowEnds;
+            for (int p : rope.particles) {
+                if (particles_[size_t(p)].invMass == 0.0f)
+                    continue;
+                const glm::vec3& at = particles_[size_t(p)].position;
+                const glm::vec3 moved = at - stepStart_[size_t(p)];
+                const glm::vec3 change = moved - lastMotion_[size_t(p)];
+                atRest = atRest && glm::dot(moved, moved) < moveSq &&
+                         glm::dot(change, change) < changeSq;
+                if (restsOverWindow) {
+                    const glm::vec3 overWindow = at - windowStart_[size_t(p)];
+                    const glm::vec3 windowChangeOf = overWindow - windowMotion_[size_t(p)];
+                    restsOverWindow = glm::dot(overWindow, overWindow) < windowMoveSq &&
+                                      glm::dot(windowChangeOf, windowChangeOf) < windowChangeSq;
+                }
+            }
+            atRest = atRest || restsOverWindow;
+            for (int p : rope.particles) {
+                const glm::vec3& at = particles_[size_t(p)].position;
+                lastMotion_[size_t(p)] = atRest ? glm::vec3(0.0f) : at - stepStart_[size_t(p)];
+                if (atRest) {
+                    // The window starts again from the rest state.
+                    windowStart_[size_t(p)] = stepStart_[size_t(p)];
+                    windowMotion_[size_t(p)] = glm::vec3(0.0f);
+                } else if (windowEnds) {
+                    windowMotion_[size_t(p)] = at - windowStart_[size_t(p)];
+                    windowStart_[size_t(p)] = at;
+                }
+            }
+            if (!atRest)
                 continue;
             rested_[r] = kRested;
             // Pinned ends stay at their targets, however close those were.
@@ -200,8 +270,14 @@ void Solver::BuildActiveLists(bool ropesWoke) {
     }
     activeObstaclePairs_.clear();
     for (const ObstaclePair& pair : obstaclePairs_) {
-        if (awake(pair.particle))
-            activeObstaclePairs_.push_back({laneOf_[size_t(pair.particle)], pair.obstacle});
+        if (!awake(pair.particle))
+            continue;
+        const ParticleInfo& info = info_[size_t(pair.particle)];
+        const std::vector<int>& along = ropes_[info.rope].particles;
+        const int next = size_t(info.order) + 1 < along.size()
+                             ? laneOf_[size_t(along[size_t(info.order) + 1])]
+                             : -1;
+        activeObstaclePairs_.push_back({laneOf_[size_t(pair.particle)], pair.obstacle, next});
     }
 }
 

@@ -11,13 +11,39 @@ struct SolverSettings {
     // per substep are allowed but buy less accuracy than the same work spent on substeps).
     int substeps = 8;
     int iterations = 1;
+    // No substep is longer than this (seconds): a longer step (a dropped frame, a coarser fixed
+    // step) is split into more substeps, up to the solver's limit of 64, and past that the step is
+    // clamped (the time beyond 64 substeps of this length is dropped, as the engine drops a
+    // backlog of fixed steps). The default is the game's own substep, its fixed step of 1/60 s
+    // over the 8 substeps above, so that at the game's rate nothing changes.
+    //
+    // Why bounded: the error of every iterative projection grows with the square of the substep
+    // (gravity moves a particle g h^2 a substep, and that is what the constraints must take back),
+    // so one frame of 1/30 s at 8 substeps quadruples the stretch, and 1/15 s made ropes of 200
+    // particles stretch their segments by half until the particles' spheres no longer overlapped.
+    // Rejected: a step clamped to 1/60 s always (time would run slow in every long frame, and pins
+    // dragged by a finger would lag it), and more iterations instead of substeps (they buy less
+    // accuracy for the same work, Macklin et al. 2019).
+    float longestSubstep = 1.0f / 480.0f;
     // Fraction of velocity lost per second, so that ropes come to rest instead of trembling.
     float damping = 1.0f;
-    // A rope none of whose particles moved faster than this (units per second) over a step is
-    // put to rest: the step's motion is undone and its velocities zeroed. Without it a settled
-    // rope never stands still: float rounding in the substeps' velocity updates keeps it
-    // trembling by about a thousandth of a unit per second, and damping only bounds that noise.
+    // Sleep: a rope is put to rest (the step's motion undone, its velocities zeroed) only when it
+    // is at rest and in equilibrium, every particle that is not pinned
+    //   - still: its motion over the step is below sleepSpeed x dt (units per second), and
+    //   - balanced: its motion changed from the last step's by less than sleepAcceleration x dt^2
+    //     (units per second squared; the second difference of its positions), that is, gravity,
+    //     its constraints, contacts and friction leave no more net acceleration on it than that.
+    // Stillness alone held a rope wherever its motion happened to be small: at the turning point
+    // of a swing, or displaced from hanging and released from rest, where a step moves a particle
+    // only a dt^2 / 2 (any a up to 0.12 g was held, a rope 6 degrees off vertical stayed there).
+    // The balance is the equilibrium test: a rope held at rest is released again when its first
+    // step from rest moves it by more than sleepAcceleration dt^2, so an unbalanced acceleration of
+    // 0.1 units/s^2 (1% of gravity, the restoring pull of a rope 0.6 degrees off vertical) is
+    // never held, while the rounding of a step from rest, a few units in the last place of the
+    // positions, is a hundredth of that 30 units up. Put to rest in two steps running, untouched,
+    // a rope sleeps (Solver.h).
     float sleepSpeed = 0.01f;
+    float sleepAcceleration = 0.05f;
     // Friction between ropes, and of ropes on the board and obstacles (position-based Coulomb:
     // a sliding contact stops while its tangential slip is below static × penetration).
     float staticFriction = 0.6f;

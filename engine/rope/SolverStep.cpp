@@ -12,6 +12,8 @@ namespace {
 // Limits on the settings, so that a bad value slows the game rather than stalling it.
 constexpr int kMaxSubsteps = 64;
 constexpr int kMaxIterations = 16;
+// A step within this share of a substep of a whole number of longest substeps takes that number.
+constexpr float kSubstepRounding = 1e-3f;
 
 }  // namespace
 
@@ -26,11 +28,24 @@ void Solver::Step(float dt) {
     ChooseSleepers(dt);
     contacts_.clear();
 
-    const int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
+    // At least the substeps asked for, and as many more as keep each within the longest
+    // substep (a step a hair longer than a whole number of them, from rounding, needs none more).
+    int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
+    if (settings_.longestSubstep > 0.0f) {
+        const float needed = std::ceil(dt / settings_.longestSubstep - kSubstepRounding);
+        if (needed > float(substeps))
+            substeps = needed < float(kMaxSubsteps) ? int(needed) : kMaxSubsteps;
+    }
     const int iterations = std::clamp(settings_.iterations, 1, kMaxIterations);
-    const float h = dt / float(substeps);
+    // Past the limit of substeps, the step is clamped: each substep keeps the longest length
+    // and the pins and obstacles still arrive where they were sent.
+    float h = dt / float(substeps);
+    if (substeps == kMaxSubsteps && settings_.longestSubstep > 0.0f)
+        h = std::min(h, settings_.longestSubstep);
 
-    for (size_t p = 0; p < particles_.size(); ++p) stepStart_[p] = particles_[p].position;
+    for (size_t p = 0; p < particles_.size(); ++p) {
+        stepStart_[p] = particles_[p].position;
+    }
     CollectPins();
     substep_ = h;
     PrepareObstacles(substeps);
@@ -42,7 +57,7 @@ void Solver::Step(float dt) {
         const float t = float(s + 1) / float(substeps);
         Integrate(h, t, s > 0);
         MoveObstacles(t);
-        std::fill(lanes_.stretchLambda.begin(), lanes_.stretchLambda.end(), 0.0f);
+        std::fill(bundles_.lambda.begin(), bundles_.lambda.end(), 0.0f);
         std::fill(lanes_.bendLambda.begin(), lanes_.bendLambda.end(), 0.0f);
         for (int i = 0; i < iterations; ++i) {
             SolveStretchAndBending(h);
@@ -53,7 +68,7 @@ void Solver::Step(float dt) {
         }
     }
     if (!chain_.empty())
-        VelocitiesFromMotion(lanes_, 1.0f / h);
+        VelocitiesAfterSubstep(lanes_, h);
     StoreLanes(LaneCopy::StepEnds);
     PutSlowRopesToRest(dt);
     ReportContacts();
@@ -112,7 +127,7 @@ void Solver::Integrate(float h, float t, bool velocitiesFromMotion) {
 void Solver::SolveStretchAndBending(float h) {
     if (chain_.empty())
         return;
-    ProjectStretch(lanes_, h);
+    SolveStretch(lanes_, bundles_, h);
     ProjectBending(lanes_, h);
 }
 

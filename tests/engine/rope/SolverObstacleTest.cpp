@@ -69,6 +69,41 @@ TEST(SolverObstacle, ARopePulledAroundABoltWrapsItAndItsVolumeTouchesTheBolt) {
     }
 }
 
+// A rope drawn taut over the top of a post (a pin's body, a block) bends round its rim between
+// two particles; the tube between them, not only the particles, stays out of the post.
+TEST(SolverObstacle, ARopeDrawnTautOverAnEdgeKeepsItsTubeOutOfIt) {
+    struct Case {
+        const char* what;
+        ObstacleShape post;
+    };
+    const Case cases[] = {
+        {"cylinder", engine::physics::Cylinder{{0, 0, 0}, {0, 0.35f, 0}, 0.18f}},
+        {"box", engine::physics::Box{{0, 0.175f, 0}, glm::mat3(1.0f), {0.18f, 0.175f, 0.18f}}},
+    };
+    for (const Case& k : cases) {
+        Solver solver;
+        solver.AddObstacle(k.post);
+        // Laid over the post's top, then its ends drawn down and apart until it is taut.
+        const RopeId rope = solver.CreateRope(StraightRope({-0.6f, 0.5f, 0}, {0.6f, 0.5f, 0}));
+        for (int step = 0; step < 120; ++step) {
+            const float t = std::min(1.0f, float(step) / 60.0f);
+            solver.Attach(rope, RopeEnd::Start,
+                          glm::mix(glm::vec3(-0.6f, 0.5f, 0), glm::vec3(-0.45f, 0.07f, 0), t));
+            solver.Attach(rope, RopeEnd::End,
+                          glm::mix(glm::vec3(0.6f, 0.5f, 0), glm::vec3(0.45f, 0.07f, 0), t));
+            solver.Step(kStep);
+        }
+        const std::vector<glm::vec3> points = Points(solver, rope);
+        float deepest = 0.0f;
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            for (const glm::vec3& p : {points[i], 0.5f * (points[i] + points[i + 1])}) {
+                deepest = std::max(deepest, kRadius - engine::rope::DistanceTo(k.post, p).distance);
+            }
+        }
+        EXPECT_LT(deepest, 0.05f * kRadius) << k.what;
+    }
+}
+
 TEST(SolverObstacle, VolumesOfSeparatedRopesDoNotOverlapAndOfCrossingOnesDo) {
     Solver solver;
     const RopeId a = solver.CreateRope(StraightRope({-1.5f, 0.15f, 0}, {1.5f, 0.15f, 0}, 3.2f));

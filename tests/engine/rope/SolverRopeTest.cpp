@@ -122,7 +122,8 @@ TEST(SolverRope, AHangingRopeSettlesAtItsRestLengthAndStaysStill) {
     Solver solver(InTheAir());
     const RopeId rope = solver.CreateRope(SlackRope({-1.5f, 3, 0}, {1.5f, 3, 0}, 4.1f, {0, 1, 0}));
     ASSERT_FALSE(rope.IsNull());
-    StepFor(solver, 10.0f);
+    // Sleep holds it only once it hangs in equilibrium, its swing damped out.
+    StepFor(solver, 20.0f);
 
     EXPECT_NEAR(solver.CurrentLength(rope), solver.RestLength(rope),
                 0.01f * solver.RestLength(rope));
@@ -134,6 +135,22 @@ TEST(SolverRope, AHangingRopeSettlesAtItsRestLengthAndStaysStill) {
         const std::vector<glm::vec3> was = Points(solver, rope);
         solver.Step(kStep);
         EXPECT_LT(LargestMove(was, Points(solver, rope)), 1e-5f) << "late step " << late;
+    }
+}
+
+TEST(SolverRope, ARopePinnedFartherApartThanItsLengthLiesStraightBetweenItsPins) {
+    // Its constraints cannot all be met; the nearest it can come is the straight line, every
+    // segment stretched alike. It must not bow out (the solve's nearly null mode: it hung 8%
+    // longer than the pins' distance), and sags a few millimetres at most.
+    for (const float stretch : {1.0f, 1.05f, 1.2f, 1.5f}) {
+        Solver solver(InTheAir());
+        const RopeId rope = solver.CreateRope(StraightRope({0, 1, 0}, {stretch, 1, 0}, 1.0f));
+        StepFor(solver, 2.0f);
+        float farthest = 0.0f;
+        for (const glm::vec3& p : Points(solver, rope))
+            farthest = std::max(farthest, glm::length(glm::vec2(p.y - 1.0f, p.z)));
+        EXPECT_NEAR(solver.CurrentLength(rope), stretch, 0.01f * stretch) << stretch;
+        EXPECT_LT(farthest, 0.5f * kRadius) << stretch << " off the line";
     }
 }
 

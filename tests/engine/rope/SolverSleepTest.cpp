@@ -83,6 +83,24 @@ int Nearest(const Solver& solver, RopeId rope, float x, float z) {
     return nearest;
 }
 
+// The particle of `upper` that lies nearest, seen from above, to a particle of `lower`: where
+// the ropes cross, wherever settling has taken them.
+int Crossing(const Solver& solver, RopeId upper, RopeId lower) {
+    int crossing = -1;
+    float best = 1e9f;
+    for (int p : solver.SolverIndices(lower)) {
+        const glm::vec3 at = solver.Position(p);
+        const int over = Nearest(solver, upper, at.x, at.z);
+        const glm::vec3 above = solver.Position(over);
+        const float d = glm::distance(glm::vec2(at.x, at.z), glm::vec2(above.x, above.z));
+        if (d < best) {
+            best = d;
+            crossing = over;
+        }
+    }
+    return crossing;
+}
+
 TEST(SolverSleep, SleepingRopesGiveBitForBitWhatSteppingThemWould) {
     Resting board;
     ASSERT_TRUE(board.AllAsleep()) << "the board settles within 20 seconds";
@@ -179,7 +197,7 @@ TEST(SolverSleep, WhatRestedOnARopeOrAnObstacleFallsWhenItGoes) {
     {
         Resting board;
         ASSERT_TRUE(board.AllAsleep());
-        const int overLower = Nearest(board.solver, board.upper, 0, 0);
+        const int overLower = Crossing(board.solver, board.upper, board.lower);
         const float resting = board.solver.Position(overLower).y;
         ASSERT_GT(resting, 2.0f * kRadius) << "the upper rope lies over the lower one";
         board.solver.DestroyRope(board.lower);
@@ -209,6 +227,40 @@ TEST(SolverSleep, ARopeDroppedOnSleepingOnesLandsOnThemAndStirsNoOther) {
         << "it lies over the rope it fell on";
     EXPECT_LT(Gap(board.solver, board.upper, dropped), 0.02f) << "and touches it";
     EXPECT_TRUE(board.solver.IsAsleep(board.apart));
+}
+
+}  // namespace
+
+namespace {
+
+// Ropes lying across each other on the board, as a level's do, a stack of two and of three, come
+// to rest and sleep.
+TEST(SolverSleep, RopesLyingAcrossEachOtherOnTheBoardComeToRestAndSleep) {
+    for (const int layers : {2, 3}) {
+        Solver solver;
+        std::vector<RopeId> ropes;
+        for (int k = 0; k < layers; ++k) {
+            // Each layer turned 60 degrees from the last and pinned a little higher, with the
+            // game's slack of 0.1.
+            const float angle = 1.0471976f * float(k);
+            const glm::vec3 along(std::cos(angle), 0.0f, std::sin(angle));
+            const glm::vec3 up(0.0f, 0.07f + 0.14f * float(k), 0.0f);
+            ropes.push_back(solver.CreateRope(
+                SlackRope(up - 1.5f * along, up + 1.5f * along, 3.1f, {0, 1, 0})));
+        }
+        float seconds = 0.0f;
+        auto allAsleep = [&] {
+            return std::all_of(ropes.begin(), ropes.end(),
+                               [&](RopeId r) { return solver.IsAsleep(r); });
+        };
+        while (!allAsleep() && seconds < 20.0f) {
+            solver.Step(kStep);
+            seconds += kStep;
+        }
+        // Judged step by step, the two-layer stack trembled a tenth of a millimetre a step for good
+        // and never slept.
+        EXPECT_TRUE(allAsleep()) << layers << " layers";
+    }
 }
 
 }  // namespace

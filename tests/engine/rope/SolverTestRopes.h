@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/rope/RopeDef.h"
 #include "engine/rope/RopePath.h"
 #include "engine/rope/Solver.h"
@@ -18,8 +19,8 @@ using engine::rope::RopeDef;
 using engine::rope::RopeId;
 using engine::rope::Solver;
 
-// The game's fixed step.
-constexpr float kStep = 1.0f / 50.0f;
+// The game's fixed step, as the engine sets it.
+constexpr float kStep = engine::TimeState{}.fixedDeltaTime;
 constexpr float kRadius = 0.07f;
 
 inline RopeDef StraightRope(const glm::vec3& start, const glm::vec3& end, float restLength = 0.0f) {
