@@ -95,17 +95,23 @@ namespace {
 void ReadSettings(RopeSolver& component, const FieldReader& fields) {
     rope::SolverSettings& s = component.solver().settings();
     s.substeps = fields.IntInRange("substeps", s.substeps, 1, std::numeric_limits<int>::max());
-    s.iterations = fields.IntInRange("iterations", s.iterations, 1, std::numeric_limits<int>::max());
+    s.iterations =
+        fields.IntInRange("iterations", s.iterations, 1, std::numeric_limits<int>::max());
     s.longestSubstep = fields.NonNegativeFloat("longestSubstep", s.longestSubstep);
     s.gravity = fields.Vec3("gravity", s.gravity);
     s.damping = fields.NonNegativeFloat("damping", s.damping);
+    s.settlingSpeed = fields.NonNegativeFloat("settlingSpeed", s.settlingSpeed);
+    s.settlingAcceleration =
+        fields.NonNegativeFloat("settlingAcceleration", s.settlingAcceleration);
+    s.settlingDamping = fields.NonNegativeFloat("settlingDamping", s.settlingDamping);
     s.staticFriction = fields.NonNegativeFloat("staticFriction", s.staticFriction);
     s.dynamicFriction = fields.NonNegativeFloat("dynamicFriction", s.dynamicFriction);
     s.board = fields.Bool("board", s.board);
     s.boardHeight = fields.Float("boardHeight", s.boardHeight);
     s.particleCollisions = fields.Bool("particleCollisions", s.particleCollisions);
     s.collisionMargin = fields.NonNegativeFloat("collisionMargin", s.collisionMargin);
-    s.contactReportDistance = fields.NonNegativeFloat("contactReportDistance", s.contactReportDistance);
+    s.contactReportDistance =
+        fields.NonNegativeFloat("contactReportDistance", s.contactReportDistance);
 }
 
 const ComponentRegistration<RopeSolver> registration("RopeSolver", ReadSettings);

@@ -11,7 +11,8 @@
 //
 // Template fields (the solver's settings, SolverSettings.h): "substeps" (8), "iterations" (1),
 // "longestSubstep" (1/480 s; 0 lets substeps grow with the step),
-// "gravity" [x, y, z] ([0, -9.81, 0]), "damping" (1), "staticFriction" (0.6),
+// "gravity" [x, y, z] ([0, -9.81, 0]), "damping" (1), "settlingSpeed" (1),
+// "settlingAcceleration" (6), "settlingDamping" (15; 0 turns settling off), "staticFriction" (0.6),
 // "dynamicFriction" (0.4), "board" (true), "boardHeight" (0), "particleCollisions" (true),
 // "collisionMargin" (0.01), "contactReportDistance" (0.02).
 

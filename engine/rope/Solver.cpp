@@ -54,6 +54,7 @@ int Solver::AllocateParticle() {
     particles_.emplace_back();
     previous_.emplace_back(0.0f);
     stepStart_.emplace_back(0.0f);
+    stepStartVelocity_.emplace_back(0.0f);
     lastMotion_.emplace_back(0.0f);
     windowStart_.emplace_back(0.0f);
     windowMotion_.emplace_back(0.0f);

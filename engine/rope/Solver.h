@@ -288,6 +288,10 @@ private:
     void SolveBoard();
     void SolveParticleContacts();
     void PutSlowRopesToRest(float dt);
+    // Whether the rope's last swings are settled after this step (SolverSettings), and the
+    // settling of the ropes that are.
+    bool Settles(const RopeData& rope, float dt) const;
+    void SettleSlowRopes(float dt);
 
     // Sleep (SolverRest.cpp).
     void ChooseSleepers(float dt);
@@ -313,8 +317,9 @@ private:
     // Hot particle state, by solver index, and the positions at the start of the substep.
     std::vector<ParticleState> particles_;
     std::vector<glm::vec3> previous_;
-    std::vector<glm::vec3> stepStart_;   // the positions at the start of the step
-    std::vector<glm::vec3> lastMotion_;  // each particle's motion over the last step
+    std::vector<glm::vec3> stepStart_;          // the positions at the start of the step
+    std::vector<glm::vec3> stepStartVelocity_;  // and the velocities
+    std::vector<glm::vec3> lastMotion_;         // each particle's motion over the last step
     // Rest over a window of steps (SolverRest.cpp): where each particle was when the window
     // began, its motion over the window before, and the steps into the window.
     std::vector<glm::vec3> windowStart_;

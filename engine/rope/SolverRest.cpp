@@ -9,15 +9,24 @@
 namespace engine::rope {
 namespace {
 
-// Steps running a rope must rest undisturbed before it sleeps: the first of them may start from
-// a moving state, the second starts from the rest state itself, as every later step would.
+// Rests a rope must make undisturbed before it sleeps: the first of them may start from a moving
+// state, the second starts from that rest or from the trembling that followed it (kStill).
 constexpr int kQuietRestsToSleep = 2;
 // The rest test's window, in seconds (see PutSlowRopesToRest): ten steps at the game's rate, a
 // third of the period of the quickest swings seen on the levels.
 constexpr float kRestWindow = 1.0f / 6.0f;
 
-// What the rest stage found for a rope in this step.
-enum Rest : uint8_t { kMoved = 0, kRested = 1, kRestedButStirred = 2 };
+// A rope whose particles all move slower than this many sleep speeds over a step is trembling,
+// not on its way anywhere: such a step neither counts as a rest nor undoes the rests counted
+// before it (kStill). Ropes lying on each other and on the board tremble so between their rests
+// over a window (PutSlowRopesToRest), by a few hundredths of a millimetre, never balanced over a
+// single step; when each such step undid the count they never slept. Whatever moves faster than
+// this starts the count again.
+constexpr float kStillInSleepSpeeds = 5.0f;
+
+// What the rest stage found for a rope in this step. kStill: no particle faster than
+// kStillInSleepSpeeds, but the rope not at rest over this step, so the step stands.
+enum Rest : uint8_t { kMoved = 0, kRested = 1, kRestedButStirred = 2, kStill = 3 };
 
 }  // namespace
 
@@ -67,19 +76,21 @@ void Solver::PutSlowRopesToRest(float dt) {
     if (windowEnds)
         windowStep_ = 0;
     if (moveLimit > 0.0f && changeLimit > 0.0f) {
-        const float moveSq = moveLimit * moveLimit;
         const float changeSq = changeLimit * changeLimit;
-        const float windowMoveSq = moveSq * float(windowSteps * windowSteps);
         const float windowChange = settings_.sleepAcceleration * window * window;
         const float windowChangeSq = windowChange * windowChange;
         for (size_t r = 0; r < ropes_.size(); ++r) {
             const RopeData& rope = ropes_[r];
             if (!rope.live || rope.asleep)
                 continue;
+            const float moveSq = moveLimit * moveLimit;
+            const float stillSq = moveSq * kStillInSleepSpeeds * kStillInSleepSpeeds;
+            const float windowMoveSq = moveSq * float(windowSteps * windowSteps);
             // Still: the step's motion over dt is below sleepSpeed. Balanced: the second
             // difference of the positions (this step's motion less the last one's), a dt^2, is
             // below sleepAcceleration dt^2. From rest it is a dt^2 / 2.
             bool atRest = true;
+            bool still = true;
             // The same over the window: the mean speed over it, and the second difference of
             // the positions a window apart, a T^2 for a window of T.
             bool restsOverWindow = windowEnds;
@@ -89,8 +100,9 @@ void Solver::PutSlowRopesToRest(float dt) {
                 const glm::vec3& at = particles_[size_t(p)].position;
                 const glm::vec3 moved = at - stepStart_[size_t(p)];
                 const glm::vec3 change = moved - lastMotion_[size_t(p)];
-                atRest = atRest && glm::dot(moved, moved) < moveSq &&
-                         glm::dot(change, change) < changeSq;
+                const float movedSq = glm::dot(moved, moved);
+                still = still && movedSq < stillSq;
+                atRest = atRest && movedSq < moveSq && glm::dot(change, change) < changeSq;
                 if (restsOverWindow) {
                     const glm::vec3 overWindow = at - windowStart_[size_t(p)];
                     const glm::vec3 windowChangeOf = overWindow - windowMotion_[size_t(p)];
@@ -111,8 +123,11 @@ void Solver::PutSlowRopesToRest(float dt) {
                     windowStart_[size_t(p)] = at;
                 }
             }
-            if (!atRest)
+            if (!atRest) {
+                if (still)
+                    rested_[r] = kStill;
                 continue;
+            }
             rested_[r] = kRested;
             // Pinned ends stay at their targets, however close those were.
             for (int p : rope.particles) {
@@ -127,20 +142,61 @@ void Solver::PutSlowRopesToRest(float dt) {
     CountQuietRests();
 }
 
+bool Solver::Settles(const RopeData& rope, float dt) const {
+    // Slow: no particle faster than settlingSpeed. Steady: the particles' velocities changed
+    // over the step by less than settlingAcceleration dt, as a root mean square, so that one
+    // particle jostled in a contact does not keep the whole rope from settling. That is a swing
+    // dying out, not a rope setting off (a fall from rest accelerates at g) nor the turning
+    // point of a larger swing (where its acceleration is the largest). Read from the state alone
+    // (the velocities at the start and the end of the step), so that a state written back
+    // replays as it went.
+    if (!(settings_.settlingDamping > 0.0f))
+        return false;
+    const float slowSq = settings_.settlingSpeed * settings_.settlingSpeed;
+
+    const float steady = settings_.settlingAcceleration * dt;
+    float changeSq = 0.0f;
+    int free = 0;
+    for (int p : rope.particles) {
+        const ParticleState& s = particles_[size_t(p)];
+        if (s.invMass == 0.0f)
+            continue;
+        const float speedSq = glm::dot(s.velocity, s.velocity);
+        if (speedSq >= slowSq)
+            return false;
+
+        const glm::vec3 change = s.velocity - stepStartVelocity_[size_t(p)];
+        changeSq += glm::dot(change, change);
+        ++free;
+    }
+    return free > 0 && changeSq < steady * steady * float(free);
+}
+
+void Solver::SettleSlowRopes(float dt) {
+    const float keep = std::exp(-settings_.settlingDamping * dt);
+    for (size_t r = 0; r < ropes_.size(); ++r) {
+        RopeData& rope = ropes_[r];
+        if (rope.live && !rope.asleep && rested_[r] != kRested && Settles(rope, dt)) {
+            for (int p : rope.particles) particles_[size_t(p)].velocity *= keep;
+        }
+    }
+}
+
 void Solver::CountQuietRests() {
     // A rest counts towards sleep only when nothing that moved had a say in it: no candidate
     // partner that was not at rest itself, no moving or new obstacle, no pinned end travelling
     // to a new target. The next step then starts from this same state in these same
     // surroundings, and would repeat this step exactly.
     auto stir = [&](uint32_t rope) {
-        if (rope != kNoRope && rested_[rope] == kRested)
+        if (rope != kNoRope && (rested_[rope] == kRested || rested_[rope] == kStill))
             rested_[rope] = kRestedButStirred;
     };
     auto calm = [&](uint32_t rope) {
         return rope == kNoRope || rested_[rope] != kMoved || ropes_[rope].asleep;
     };
     // While every rope moves or sleeps already, there is nothing to count.
-    if (std::find(rested_.begin(), rested_.end(), kRested) != rested_.end()) {
+    if (std::any_of(rested_.begin(), rested_.end(),
+                    [](uint8_t rest) { return rest == kRested || rest == kStill; })) {
         for (const ParticlePair& pair : pairs_) {
             const uint32_t a = info_[size_t(pair.a)].rope;
             const uint32_t b = info_[size_t(pair.b)].rope;
@@ -161,7 +217,9 @@ void Solver::CountQuietRests() {
     for (size_t r = 0; r < ropes_.size(); ++r) {
         RopeData& rope = ropes_[r];
         if (rope.live && !rope.asleep)
-            rope.quietRests = rested_[r] == kRested ? rope.quietRests + 1 : 0;
+            rope.quietRests = rested_[r] == kRested  ? rope.quietRests + 1
+                              : rested_[r] == kStill ? rope.quietRests
+                                                     : 0;
     }
 }
 
@@ -173,11 +231,33 @@ void Solver::ChooseSleepers(float dt) {
         lastDt_ = dt;
         lastSettings_ = settings_;
     }
+    for (RopeData& rope : ropes_) {
+        if (rope.live)
+            rope.asleep = rope.quietRests >= kQuietRestsToSleep;
+    }
+    // Ropes that touch fall asleep together or not at all: one put to sleep while a rope it
+    // touches is still counting its rests would be woken by it at once (WakeTouchedRopes), lose
+    // its count, and put to sleep again just as the other was ready, so that the two took turns
+    // for good. A rope that is ready keeps its count and waits for the ropes it touches.
+    for (bool held = true; held;) {
+        held = false;
+        for (const ParticlePair& pair : pairs_) {
+            const uint32_t ra = info_[size_t(pair.a)].rope;
+            const uint32_t rb = info_[size_t(pair.b)].rope;
+            if (ra == kNoRope || rb == kNoRope)
+                continue;
+            RopeData& a = ropes_[ra];
+            RopeData& b = ropes_[rb];
+            if (a.live && b.live && a.asleep != b.asleep) {
+                (a.asleep ? a : b).asleep = false;
+                held = true;
+            }
+        }
+    }
     sleepers_ = 0;
     for (RopeData& rope : ropes_) {
         if (!rope.live)
             continue;
-        rope.asleep = rope.quietRests >= kQuietRestsToSleep;
         sleepers_ += rope.asleep ? 1 : 0;
         for (int p : rope.particles) asleep_[size_t(p)] = rope.asleep;
     }

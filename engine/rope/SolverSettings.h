@@ -27,6 +27,25 @@ struct SolverSettings {
     float longestSubstep = 1.0f / 480.0f;
     // Fraction of velocity lost per second, so that ropes come to rest instead of trembling.
     float damping = 1.0f;
+    // Settling: a rope whose particles all move slower than settlingSpeed (units per second)
+    // and whose velocities change by less than settlingAcceleration (units per second squared,
+    // root mean square over its particles) also loses settlingDamping of its velocity per
+    // second. Those are its last swings, between the pins, boards and ropes that hold it: nearly
+    // rigid, so neither bending nor the board's friction takes their energy, and with the
+    // damping above alone a swing of 0.5 units/s took 8 s to fall below the sleep speed, where a
+    // real cord loses it within a swing or two to internal friction and contact losses this
+    // solver does not model. A drag only takes energy: a rope still settles where gravity and its
+    // contacts balance it, and a fall or a swing larger than that is left alone. The price: a
+    // rope that starts from rest under a pull weaker than settlingAcceleration (a slide off a
+    // bolt at less than 0.6 g) slides at the pull over the damping (at most 0.4 units/s) instead
+    // of speeding up. Rejected: the same drag on every motion (4/s was needed, which slowed every
+    // fall and damped a pendulum a unit long to a single swing), a settling decided from the
+    // rope's speed over the last second (state outside the particles', so that a rope's state
+    // written back no longer replayed as it went), and damping of bending (the last swings
+    // hardly bend).
+    float settlingSpeed = 1.0f;
+    float settlingAcceleration = 6.0f;
+    float settlingDamping = 15.0f;
     // Sleep: a rope is put to rest (the step's motion undone, its velocities zeroed) only when it
     // is at rest and in equilibrium, every particle that is not pinned
     //   - still: its motion over the step is below sleepSpeed x dt (units per second), and

@@ -45,6 +45,7 @@ void Solver::Step(float dt) {
 
     for (size_t p = 0; p < particles_.size(); ++p) {
         stepStart_[p] = particles_[p].position;
+        stepStartVelocity_[p] = particles_[p].velocity;
     }
     CollectPins();
     substep_ = h;
@@ -72,6 +73,7 @@ void Solver::Step(float dt) {
     StoreLanes(LaneCopy::StepEnds);
     PutSlowRopesToRest(dt);
     ReportContacts();
+    SettleSlowRopes(dt);
     for (ObstacleData& obstacle : obstacles_) {
         obstacle.previous = obstacle.current;
         obstacle.moving = false;

@@ -25,7 +25,9 @@ struct Board {
     int step = 0;
     size_t touched = 0;  // steps whose contact list was not empty
 
-    Board() {
+    explicit Board(bool settling = true) {
+        if (!settling)
+            solver.settings().settlingDamping = 0.0f;
         solver.AddObstacle(engine::physics::Cylinder{{0.6f, 0, 0.5f}, {0.6f, 0.4f, 0.5f}, 0.12f});
         lower = solver.CreateRope(StraightRope({-1.5f, 0.15f, 0}, {1.5f, 0.15f, 0}, 3.2f));
         upper = solver.CreateRope(StraightRope({0, 0.3f, -1.5f}, {0, 0.3f, 1.5f}, 3.4f));
@@ -107,7 +109,11 @@ TEST(SolverDeterminism, EveryLaneWidthGivesTheSameBits) {
 }
 
 TEST(SolverDeterminism, AStateWrittenBackReplaysBitForBit) {
-    Board board;
+    // The ropes must keep moving for the replay to be exact: near rest, whether a rope is put to
+    // rest depends on its motion over the steps before (SolverRest.cpp), which a written state
+    // does not hold, and the settling of slow ropes would bring the lower rope there between
+    // the pushes of the upper one.
+    Board board(false);
     board.Advance(40);
     const State saved = Read(board.solver, {board.lower, board.upper});
     const int savedStep = board.step;
@@ -117,7 +123,7 @@ TEST(SolverDeterminism, AStateWrittenBackReplaysBitForBit) {
 
     // Write the saved state back into the same solver, and into a fresh one whose ropes were
     // made the same way but never stepped.
-    Board fresh;
+    Board fresh(false);
     for (Board* replay : {&board, &fresh}) {
         Write(replay->solver, {replay->lower, replay->upper}, saved);
         replay->step = savedStep;

@@ -28,10 +28,12 @@ using engine::rope::Solver;
 using engine::rope::SolverSettings;
 using namespace rope_test;
 
-// The game's rope settings, in the air (no board under the hanging ropes).
+// The game's settings with no board, and without the settling of slow ropes, which stands in
+// for losses the ideal rope these references describe does not have.
 SolverSettings InTheAir(int substeps = SolverSettings{}.substeps) {
     SolverSettings settings;
     settings.board = false;
+    settings.settlingDamping = 0.0f;
     settings.substeps = substeps;
     return settings;
 }
@@ -153,12 +155,15 @@ TEST(SolverReference, TheCatenary) {
     for (const Case& c : cases) {
         Hanging h(c.particles, c.slackRatio, 2.0, InTheAir());
         const double rest = h.Settle(20.0);
-        const std::string name = "catenary, " + std::to_string(c.particles) + " particles, length " +
-                                 std::to_string(c.slackRatio).substr(0, 5) + " x span";
+        const std::string name = "catenary, " + std::to_string(c.particles) +
+                                 " particles, length " + std::to_string(c.slackRatio).substr(0, 5) +
+                                 " x span";
         const double sag = h.Sag() / CatenarySag(h.span, h.solver.RestLength(h.rope));
         Row(name, "sag / analytic", sag, "1 +- " + std::to_string(c.sag).substr(0, 4));
-        Row(name, "stretch (per mille)", 1000 * h.Stretch(), "<= " + std::to_string(1000 * c.stretch).substr(0, 3));
-        Row(name, "worst segment (per mille)", 1000 * h.WorstSegment(), "<= " + std::to_string(1000 * c.worstSegment).substr(0, 3));
+        Row(name, "stretch (per mille)", 1000 * h.Stretch(),
+            "<= " + std::to_string(1000 * c.stretch).substr(0, 3));
+        Row(name, "worst segment (per mille)", 1000 * h.WorstSegment(),
+            "<= " + std::to_string(1000 * c.worstSegment).substr(0, 3));
         Row(name, "shape RMS / span", h.ShapeError(), "<= 1e-3");
         Row(name, "time to rest (s)", rest, "< 20");
         EXPECT_NEAR(sag, 1.0, c.sag) << name;
@@ -181,31 +186,39 @@ double Tilt(const Hanging& h) {
 }
 
 TEST(SolverReference, ASettledRopeDisplacedAndReleasedSwingsBackAndSleeps) {
-    for (const double degrees : {3.0, 6.0, 8.0}) {
-        Hanging h(40, 1.2, 2.0, InTheAir());
-        ASSERT_LT(h.Settle(20.0), 20.0);
-        // Swing it rigidly about the pin line (the x axis through both pins), release from rest.
-        const double angle = degrees * 3.14159265358979 / 180.0;
-        for (int p : h.solver.SolverIndices(h.rope)) {
-            const glm::vec3 q = h.solver.Position(p);
-            const double y = q.y - h.height;
-            h.solver.SetPosition(p, {q.x, float(h.height + y * std::cos(angle)),
-                                     float(-y * std::sin(angle))});
-            h.solver.SetVelocity(p, glm::vec3(0.0f));
+    // The ideal rope, and the game's, whose slow swings are settled (SolverSettings).
+    for (const bool settling : {false, true})
+        for (const double degrees : {3.0, 6.0, 8.0}) {
+            SolverSettings settings = InTheAir();
+            if (settling)
+                settings.settlingDamping = SolverSettings{}.settlingDamping;
+            Hanging h(40, 1.2, 2.0, settings);
+            ASSERT_LT(h.Settle(20.0), 20.0);
+            // Swing it rigidly about the pin line (the x axis through both pins), release from
+            // rest.
+            const double angle = degrees * 3.14159265358979 / 180.0;
+            for (int p : h.solver.SolverIndices(h.rope)) {
+                const glm::vec3 q = h.solver.Position(p);
+                const double y = q.y - h.height;
+                h.solver.SetPosition(
+                    p, {q.x, float(h.height + y * std::cos(angle)), float(-y * std::sin(angle))});
+                h.solver.SetVelocity(p, glm::vec3(0.0f));
+            }
+            // The first steps show whether it swings or stays where it was put.
+            const float step = engine::TimeState{}.fixedDeltaTime;
+            for (int s = 0; s < 10; ++s) h.solver.Step(step);
+            const double early = Tilt(h);
+            const double rest = h.Settle(30.0);
+            const std::string name = "released at " + std::to_string(int(degrees)) + " degrees" +
+                                     (settling ? ", slow swings settled" : "");
+            Row(name, "tilt after 10 steps (deg)", early,
+                "< " + std::to_string(degrees).substr(0, 3));
+            Row(name, "tilt at rest (deg)", std::abs(Tilt(h)), "<= 1");
+            Row(name, "time to rest (s)", rest, "< 30");
+            EXPECT_LT(early, degrees - 0.05) << name << ": it swings";
+            EXPECT_LE(std::abs(Tilt(h)), 1.0) << name;
+            EXPECT_TRUE(h.solver.IsAsleep(h.rope)) << name;
         }
-        // The first steps show whether it swings or stays where it was put.
-        const float step = engine::TimeState{}.fixedDeltaTime;
-        for (int s = 0; s < 10; ++s) h.solver.Step(step);
-        const double early = Tilt(h);
-        const double rest = h.Settle(30.0);
-        const std::string name = "released at " + std::to_string(int(degrees)) + " degrees";
-        Row(name, "tilt after 10 steps (deg)", early, "< " + std::to_string(degrees).substr(0, 3));
-        Row(name, "tilt at rest (deg)", std::abs(Tilt(h)), "<= 1");
-        Row(name, "time to rest (s)", rest, "< 30");
-        EXPECT_LT(early, degrees - 0.05) << name << ": it swings";
-        EXPECT_LE(std::abs(Tilt(h)), 1.0) << name;
-        EXPECT_TRUE(h.solver.IsAsleep(h.rope)) << name;
-    }
 }
 
 // --- Free fall -------------------------------------------------------------------------------
@@ -277,8 +290,9 @@ TEST(SolverReference, APendulumsPeriod) {
     const double amplitude = 10.0 * 3.14159265358979 / 180.0;
     RopeDef def;
     def.spacing = float(length);
-    def.path = {{0, 2, 0},
-                {float(length * std::sin(amplitude)), float(2.0 - length * std::cos(amplitude)), 0}};
+    def.path = {
+        {0, 2, 0},
+        {float(length * std::sin(amplitude)), float(2.0 - length * std::cos(amplitude)), 0}};
     def.attachEnd = false;
     const RopeId rope = solver.CreateRope(def);
     const int bob = solver.SolverIndices(rope).back();
@@ -314,22 +328,23 @@ TEST(SolverReference, ALongFrameNeverBreaksARope) {
         Hanging h(200, 1.2, 2.0, InTheAir());
         const float length = h.solver.RestLength(h.rope);
         h.solver.DestroyRope(h.rope);
-        h.rope = h.solver.CreateRope(SlackRope({-0.5f * float(h.span), 2.0f, 0.0f},
-                                               {0.5f * float(h.span), 2.0f, 0.0f}, length,
-                                               {0, 1, 0}));
+        h.rope =
+            h.solver.CreateRope(SlackRope({-0.5f * float(h.span), 2.0f, 0.0f},
+                                          {0.5f * float(h.span), 2.0f, 0.0f}, length, {0, 1, 0}));
         double worst = 0.0;
         for (int s = 0; s < int(3.0f / frame); ++s) {
             h.solver.Step(frame);
             worst = std::max(worst, h.WorstSegment());
         }
-        const std::string name =
-            "200 particles swinging, frames of 1/" + std::to_string(int(std::lround(1.0 / frame))) + " s";
+        const std::string name = "200 particles swinging, frames of 1/" +
+                                 std::to_string(int(std::lround(1.0 / frame))) + " s";
         Row(name, "worst segment during the swing (%)", 100 * worst, "<= 10");
         Row(name, "stretch at the end (per mille)", 1000 * h.Stretch(), "");
         EXPECT_LE(worst, 0.10) << name;
         // Neighbouring spheres overlap: no gap another rope could slip through.
         EXPECT_LT((1.0 + worst) * h.solver.RestLength(h.rope) / 199.0,
-                  2.0 * h.solver.Radius(h.rope)) << name;
+                  2.0 * h.solver.Radius(h.rope))
+            << name;
     }
 }
 

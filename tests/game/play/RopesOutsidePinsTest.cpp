@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Shape.h"
@@ -11,6 +10,8 @@
 
 namespace {
 
+using play_testing::EveryLevel;
+using play_testing::LevelFile;
 using play_testing::PlayFixture;
 
 // A pin's body as the player sees it: the model's cylinder, standing on its holder.
@@ -18,25 +19,6 @@ constexpr float kPinBodyRadius = 0.18f;
 constexpr float kPinBodyHeight = 0.35f;
 // How far a rope's tube may sink into a pin's body and still read as lying against it.
 constexpr float kVisibleSink = 0.02f;
-
-struct LevelFile {
-    GameMode mode;
-    int index;
-    std::string file;  // under the assets folder
-};
-
-std::vector<LevelFile> EveryLevel() {
-    std::vector<LevelFile> levels;
-    for (const GameMode mode : {GameMode::Normal, GameMode::Boss, GameMode::Challenge}) {
-        const std::string folder = "levels/" + std::string(GameModeName(mode));
-        for (int n = 1; std::filesystem::exists(std::string(KNOTFALL_ASSETS_DIR) + "/" + folder +
-                                                "/Level " + std::to_string(n) + ".json");
-             ++n) {
-            levels.push_back({mode, n - 1, folder + "/Level " + std::to_string(n) + ".json"});
-        }
-    }
-    return levels;
-}
 
 bool Cleared(const engine::RopeActor& rope) {
     const RopeTrigger* trigger = rope.GetComponent<RopeTrigger>();
