@@ -26,6 +26,13 @@ void Solver::Step(float dt) {
     if (topologyDirty_)
         RebuildTopology();
     ChooseSleepers(dt);
+    // With every rope asleep and no obstacle stirring, the step would find the same candidates
+    // and report the same contacts as the last one, and move nothing: a level left alone costs
+    // next to nothing once its ropes sleep. (Anything done to a rope wakes it.)
+    if (NothingStirs()) {
+        PutSlowRopesToRest(dt);
+        return;
+    }
     contacts_.clear();
 
     // At least the substeps asked for, and as many more as keep each within the longest
@@ -79,6 +86,16 @@ void Solver::Step(float dt) {
         obstacle.moving = false;
         obstacle.added = false;
     }
+}
+
+bool Solver::NothingStirs() const {
+    for (const RopeData& rope : ropes_) {
+        if (rope.live && !rope.asleep)
+            return false;
+    }
+    return std::none_of(obstacles_.begin(), obstacles_.end(), [](const ObstacleData& obstacle) {
+        return obstacle.live && obstacle.Stirs();
+    });
 }
 
 void Solver::RebuildTopology() {
