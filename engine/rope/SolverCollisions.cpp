@@ -329,6 +329,27 @@ void Solver::MoveObstacles(float t) {
     }
 }
 
+[[gnu::always_inline]] inline bool Solver::ObstaclePush(
+    const glm::vec3& point, const glm::vec3& motion, float radius, const ObstacleDistance& distance,
+    const physics::Aabb& box, const glm::vec3& travel, glm::vec3& push) const {
+    // Most candidates do not touch in a given substep: a point outside the obstacle's box, grown
+    // by its radius and a margin far above rounding, cannot be inside it.
+    const float reach = radius + kBoxRejectMargin;
+    if (glm::any(glm::lessThan(point, box.min - reach)) ||
+        glm::any(glm::greaterThan(point, box.max + reach))) {
+        return false;
+    }
+    const SignedDistance sd = distance(point);
+    const float penetration = radius - sd.distance;
+    if (penetration <= 0.0f)
+        return false;
+    const glm::vec3 moved = motion + sd.normal * penetration;
+    const glm::vec3 slip = Tangential(moved - travel, sd.normal);
+    push = sd.normal * penetration - FrictionCorrection(slip, penetration, settings_.staticFriction,
+                                                        settings_.dynamicFriction);
+    return true;
+}
+
 void Solver::SolveObstacles() {
     ChainLanes& l = lanes_;
     for (const LaneObstaclePair& pair : activeObstaclePairs_) {
@@ -362,27 +383,6 @@ void Solver::SolveObstacles() {
             l.SetOffset(next, l.Offset(next) + share * wb);
         }
     }
-}
-
-bool Solver::ObstaclePush(const glm::vec3& point, const glm::vec3& motion, float radius,
-                          const ObstacleDistance& distance, const physics::Aabb& box,
-                          const glm::vec3& travel, glm::vec3& push) const {
-    // Most candidates do not touch in a given substep: a point outside the obstacle's box, grown
-    // by its radius and a margin far above rounding, cannot be inside it.
-    const float reach = radius + kBoxRejectMargin;
-    if (glm::any(glm::lessThan(point, box.min - reach)) ||
-        glm::any(glm::greaterThan(point, box.max + reach))) {
-        return false;
-    }
-    const SignedDistance sd = distance(point);
-    const float penetration = radius - sd.distance;
-    if (penetration <= 0.0f)
-        return false;
-    const glm::vec3 moved = motion + sd.normal * penetration;
-    const glm::vec3 slip = Tangential(moved - travel, sd.normal);
-    push = sd.normal * penetration - FrictionCorrection(slip, penetration, settings_.staticFriction,
-                                                        settings_.dynamicFriction);
-    return true;
 }
 
 void Solver::SolveParticleContacts() {
