@@ -54,6 +54,10 @@ struct ServiceSettings {
     std::string remoteConfigAddress;
     // http://host:port/path that receives analytics batches; empty: the files only.
     std::string collectorAddress;
+    // http://host:port/path the connectivity probe asks every second; the no-network dialog shows
+    // while its requests fail. Empty: no probe (the device's reachability alone decides). Runs
+    // nobody watches (scripts, tests) never ask the shipped public address.
+    std::string connectivityProbeAddress;
     AdNetworkSettings max;
     AdNetworkSettings admob;
     // Which network stands in the MAX slot: "max" (the MAX stand-in) or "editor".
