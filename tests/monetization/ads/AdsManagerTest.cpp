@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "kit/database/GlobalPrefs.h"
 #include "monetization/ads/AdmobAdNetwork.h"
+#include "monetization/ads/MaxAdNetwork.h"
 #include "monetization/ads/RamInfo.h"
 #include "monetization/ads/TestAdOverlay.h"
 #include "tests/monetization/support/AdsRun.h"
@@ -294,6 +295,46 @@ TEST(AdsManagerTest, AnAppOpenAdFourHoursOldIsStaleAndLoadingFetchesANewOne) {
     EXPECT_TRUE(admob.isShowingAppOpenAd);
     run.Run(1.0);  // the test ad closes itself: dropped, and the next one loads
     EXPECT_FALSE(admob.isShowingAppOpenAd);
+}
+
+TEST(AdsManagerTest, OnceMaxsMrecIsMadeTheManagersMrecGoesToItAndHidingItBringsTheBannerBack) {
+    AdsRun run;
+    AdsManager& ads = run.Start();
+    auto& max = dynamic_cast<MaxAdNetwork&>(*ads.adNetwork);
+    // Not made yet: MAX has none, and AdMob's first ask only makes its view.
+    run.NewReports();
+    ads.ShowMRec("test");
+    EXPECT_EQ(run.NewReports(), (Reports{"ads_mrec_tried:MaxAndAdmob",
+                                         "ads_mrec_failed:MaxAdNetwork",
+                                         "ads_mrec_failed:AdmobAdNetwork"}));
+    EXPECT_FALSE(max.Sdk().IsStripShown(AdFormat::MREC));
+
+    max.CreateMRec();
+    run.Run(1.5);
+    ASSERT_TRUE(max.isMrecLoaded);
+    ads.ShowMRec("test");
+    EXPECT_EQ(run.NewReports(),
+              (Reports{"ads_mrec_tried:MaxAndAdmob", "ads_mrec_success:MaxAdNetwork",
+                       "ads_mrec_shown:test: MaxAdNetwork"}));
+    EXPECT_TRUE(max.Sdk().IsStripShown(AdFormat::MREC));
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+
+    ads.HideMRec("test");
+    EXPECT_FALSE(max.Sdk().IsStripShown(AdFormat::MREC));
+    EXPECT_FALSE(max.isMRecShowing);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+    EXPECT_EQ(run.NewReports().front(), "ui_mrec_hide:test");
+}
+
+TEST(AdsManagerTest, AFullScreenAdMaxHasNotLoadedFailsToDisplayInsteadOfShowing) {
+    AdsRun run("available-2048MB", [](ServiceSettings& settings) {
+        SetFill(settings, AdFormat::Interstitial, 0, 1);
+    });
+    AdsManager& ads = run.Start();
+    run.NewReports();
+    ads.adNetwork->ShowInterstitial("test_inter");
+    EXPECT_FALSE(ads.Network().IsShowing());
+    EXPECT_EQ(run.NewReports(), (Reports{"ads_inter_display_failed:MaxAdNetwork"}));
 }
 
 }  // namespace
