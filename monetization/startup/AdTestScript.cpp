@@ -18,10 +18,6 @@ constexpr const char* kRewardedPlacement = "test_rv";
 constexpr const char* kInterstitialPlacement = "test_inter";
 constexpr const char* kMRecPlacement = "test";
 
-const char* NameOf(bool max) {
-    return max ? "MAX" : "AdMob";
-}
-
 const char* Yes(bool value) {
     return value ? "yes" : "no";
 }
@@ -79,6 +75,10 @@ void AdTestScript::Wire(const char* path, void (AdTestScript::*action)()) {
         button->onClick.Add([this, action] { (this->*action)(); });
 }
 
+const char* AdTestScript::Name(Slot slot) {
+    return slot == Slot::Max ? "MAX" : "AdMob";
+}
+
 IAdNetwork* AdTestScript::Network(Slot slot) const {
     AdsManager& ads = AdsManager::Instance();
     return slot == Slot::Max ? ads.adNetwork.Get() : ads.admobAdNetwork.Get();
@@ -92,7 +92,7 @@ void AdTestScript::SetStatus(std::string status) {
 
 void AdTestScript::ShowRewarded(Slot slot) {
     IAdNetwork* network = Network(slot);
-    const std::string name = NameOf(slot == Slot::Max);
+    const std::string name = Name(slot);
     if (!network->IsRewardedAdLoaded()) {
         network->LoadRewardedAd();
         SetStatus(name + " rewarded: none loaded yet, loading one");
@@ -113,7 +113,7 @@ void AdTestScript::ShowRewarded(Slot slot) {
 
 void AdTestScript::ShowInterstitial(Slot slot) {
     IAdNetwork* network = Network(slot);
-    const std::string name = NameOf(slot == Slot::Max);
+    const std::string name = Name(slot);
     if (!network->IsInterstitialAdLoaded()) {
         network->LoadInterstitialAd();
         SetStatus(name + " interstitial: none loaded yet, loading one");
@@ -125,7 +125,7 @@ void AdTestScript::ShowInterstitial(Slot slot) {
 
 void AdTestScript::ShowBanner(Slot slot) {
     IAdNetwork* network = Network(slot);
-    const std::string name = NameOf(slot == Slot::Max);
+    const std::string name = Name(slot);
     // Asking AdMob starts a load when it has none.
     if (!network->IsBannerAdLoaded()) {
         SetStatus(name + " banner: none loaded yet");
@@ -152,26 +152,27 @@ void AdTestScript::ShowMRec(Slot slot) {
         return;
     }
     network->ShowMRec(kMRecPlacement);
+    const std::string name = Name(slot);
     if (loaded) {
-        SetStatus(std::string(NameOf(false)) + " MREC " + kMRecPlacement + ": shown");
+        SetStatus(name + " MREC " + kMRecPlacement + ": shown");
         return;
     }
     // AdMob shows only a loaded MREC; asking without one makes its view, then loads into it.
     const SimulatedAdSdk* sdk = network->StandInSdk();
     const bool loading = sdk && sdk->LoadState(AdFormat::MREC) == "loading";
-    SetStatus(std::string(NameOf(false)) + " MREC: " +
+    SetStatus(name + " MREC: " +
               (loading ? "loading, tap again once it has loaded"
                        : "no ad yet, tap again to load one"));
 }
 
 void AdTestScript::HideBanner(Slot slot) {
     Network(slot)->HideBanner();
-    SetStatus(std::string(NameOf(slot == Slot::Max)) + " banner: hidden");
+    SetStatus(std::string(Name(slot)) + " banner: hidden");
 }
 
 void AdTestScript::HideMRec(Slot slot) {
     Network(slot)->HideMRec();
-    SetStatus(std::string(NameOf(slot == Slot::Max)) + " MREC: hidden");
+    SetStatus(std::string(Name(slot)) + " MREC: hidden");
 }
 
 void AdTestScript::OpenDebugger(Slot slot) {
@@ -204,7 +205,7 @@ void AdTestScript::Update() {
     if (!shown_)
         return;
     if (rewardedPending_ && !Network(*rewardedPending_)->IsShowingFullScreen()) {
-        SetStatus(std::string(NameOf(*rewardedPending_ == Slot::Max)) + " rewarded " +
+        SetStatus(std::string(Name(*rewardedPending_)) + " rewarded " +
                   kRewardedPlacement + ": ended without the reward");
         rewardedPending_.reset();
     }

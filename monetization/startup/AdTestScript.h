@@ -40,6 +40,7 @@ public:
 private:
     enum class Slot { Max, Admob };
 
+    static const char* Name(Slot slot);
     IAdNetwork* Network(Slot slot) const;
     void Wire(const char* path, void (AdTestScript::*action)(Slot), Slot slot);
     void Wire(const char* path, void (AdTestScript::*action)());
