@@ -9,6 +9,7 @@
 #include "monetization/ads/AdmobAdNetwork.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/MaxAdNetwork.h"
+#include "monetization/ads/SimulatedAdSdk.h"
 #include "monetization/services/ServiceSettings.h"
 #include "monetization/startup/LoadingStage.h"
 
@@ -215,15 +216,19 @@ void AdTestScript::Update() {
         IAdNetwork* network = Network(slot);
         if (!label || !network)
             continue;
+        // Read from the SDK: a network's own queries may start loads or log as they answer.
+        const SimulatedAdSdk* sdk = network->StandInSdk();
         std::string text;
         if (slot == Slot::Max && !ads.isMaxAvailable)
             text = "not started on this device";
-        else if (slot == Slot::Max && !ads.isMaxInitialized)
+        else if (!sdk)
+            text = "editor network: always has ads";
+        else if (!sdk->Initialized())
             text = "starting";
         else
-            text = std::string("inter ") + Yes(network->IsInterstitialAdLoaded()) + "  rv " +
-                   Yes(network->IsRewardedAdLoaded()) + "  mrec " +
-                   Yes(network->IsMrecAdLoaded());
+            text = std::string("inter ") + Yes(sdk->IsLoaded(AdFormat::Interstitial)) + "  rv " +
+                   Yes(sdk->IsLoaded(AdFormat::Rewarded)) + "  mrec " +
+                   Yes(sdk->IsLoaded(AdFormat::MREC));
         if (label->text != text)
             label->text = text;
     }
