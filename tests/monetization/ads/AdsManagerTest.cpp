@@ -14,6 +14,7 @@
 #include "monetization/ads/AdmobAdNetwork.h"
 #include "monetization/ads/MaxAdNetwork.h"
 #include "monetization/ads/RamInfo.h"
+#include "monetization/ads/SdkDebugPanel.h"
 #include "monetization/ads/TestAdOverlay.h"
 #include "tests/monetization/support/AdsRun.h"
 
@@ -335,6 +336,33 @@ TEST(AdsManagerTest, AFullScreenAdMaxHasNotLoadedFailsToDisplayInsteadOfShowing)
     ads.adNetwork->ShowInterstitial("test_inter");
     EXPECT_FALSE(ads.Network().IsShowing());
     EXPECT_EQ(run.NewReports(), (Reports{"ads_inter_display_failed:MaxAdNetwork"}));
+}
+
+TEST(AdsManagerTest, ADevelopmentBuildOpensMaxsMediationDebuggerWithEveryIdMasked) {
+    const std::string key(86, 'k');
+    const std::string interstitial = "a1b2c3d4e5f60718";
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development build" : "release build");
+        AdsRun run("available-2048MB", [&](ServiceSettings& settings) {
+            settings.developmentBuild = development;
+            settings.max.sdkKey = key;
+            settings.max.adUnitIds[static_cast<size_t>(AdFormat::Interstitial)] = interstitial;
+        });
+        run.Start();
+        const SdkDebugPanel* panel = OpenSdkDebugPanel();
+        ASSERT_EQ(panel != nullptr, development);
+        if (!panel)
+            continue;
+        EXPECT_EQ(panel->Title(), "MAX mediation debugger");
+        EXPECT_EQ(panel->Header(), "AppLovin MAX: started   SDK key " + Masked(key));
+        const std::vector<SdkDebugPanel::Row> rows = panel->Rows();
+        ASSERT_EQ(rows.size(), 4u);  // MAX serves no app-open ads
+        EXPECT_EQ(rows[2].format, AdFormat::Interstitial);
+        EXPECT_EQ(rows[2].adUnit, Masked(interstitial));
+        EXPECT_EQ(rows[2].state, "loaded");
+        for (const SdkDebugPanel::Row& row : rows)
+            EXPECT_EQ(row.adUnit.find(interstitial), std::string::npos);
+    }
 }
 
 }  // namespace
