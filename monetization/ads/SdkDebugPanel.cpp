@@ -58,9 +58,9 @@ SdkDebugPanel& ShowSdkDebugPanel(std::string title, const SimulatedAdSdk& sdk, s
     self.formats_ = std::move(formats);
     ad_ui::Text("Title", sheet.transform(), self.title_, {kRowWidth, 110.0f}, 72.0f,
                 {0.0f, kTitleY}, ad_ui::kInk);
-    self.headerLabel_ = &ad_ui::Text("Header", sheet.transform(), self.HeaderText(),
-                                     {kRowWidth, 70.0f}, 40.0f, {0.0f, kTitleY - 80.0f},
-                                     ad_ui::kMutedInk);
+    self.headerLabel_ =
+        &ad_ui::Text("Header", sheet.transform(), self.HeaderText(), {kRowWidth, 70.0f}, 40.0f,
+                     {0.0f, kTitleY - 80.0f}, ad_ui::kMutedInk);
     const AdNetworkSettings& settings = sdk.Settings();
     float y = kFirstRowY;
     for (AdFormat format : self.formats_) {
@@ -69,9 +69,9 @@ SdkDebugPanel& ShowSdkDebugPanel(std::string title, const SimulatedAdSdk& sdk, s
             ad_ui::Text(name, sheet.transform(), name + "   " + Masked(settings.AdUnit(format)),
                         {kRowWidth, 70.0f}, 46.0f, {0.0f, y}, ad_ui::kInk);
         what.alignment = engine::ui::TextAnchor::MiddleLeft;
-        engine::ui::Label& state = ad_ui::Text(name + "State", sheet.transform(), "",
-                                               {kRowWidth, 60.0f}, 40.0f, {0.0f, y - 62.0f},
-                                               ad_ui::kMutedInk);
+        engine::ui::Label& state =
+            ad_ui::Text(name + "State", sheet.transform(), "", {kRowWidth, 60.0f}, 40.0f,
+                        {0.0f, y - 62.0f}, ad_ui::kMutedInk);
         state.alignment = engine::ui::TextAnchor::MiddleLeft;
         self.stateLabels_.push_back(&state);
         y -= kRowStep;

@@ -12,7 +12,8 @@ struct HttpAddress {
 };
 
 inline std::optional<HttpAddress> ParseHttpAddress(const std::string& address) {
-    for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+    for (const std::string_view scheme :
+         {std::string_view("http://"), std::string_view("https://")}) {
         if (address.rfind(scheme, 0) != 0 || address.size() == scheme.size())
             continue;
         const bool secure = scheme.size() == 8;

@@ -161,9 +161,9 @@ void AdTestScript::ShowMRec(Slot slot) {
     // AdMob shows only a loaded MREC; asking without one makes its view, then loads into it.
     const SimulatedAdSdk* sdk = network->StandInSdk();
     const bool loading = sdk && sdk->LoadState(AdFormat::MREC) == "loading";
-    SetStatus(name + " MREC: " +
-              (loading ? "loading, tap again once it has loaded"
-                       : "no ad yet, tap again to load one"));
+    SetStatus(
+        name + " MREC: " +
+        (loading ? "loading, tap again once it has loaded" : "no ad yet, tap again to load one"));
 }
 
 void AdTestScript::HideBanner(Slot slot) {
@@ -206,8 +206,8 @@ void AdTestScript::Update() {
     if (!shown_)
         return;
     if (rewardedPending_ && !Network(*rewardedPending_)->IsShowingFullScreen()) {
-        SetStatus(std::string(Name(*rewardedPending_)) + " rewarded " +
-                  kRewardedPlacement + ": ended without the reward");
+        SetStatus(std::string(Name(*rewardedPending_)) + " rewarded " + kRewardedPlacement +
+                  ": ended without the reward");
         rewardedPending_.reset();
     }
     const AdsManager& ads = AdsManager::Instance();

@@ -41,14 +41,14 @@ std::string WritePem(const std::string& pem, const char* name) {
 
 TEST(RemoteConfigHttpsTest, TheDocumentIsTakenOnlyFromAServerTheSettingsTrust) {
     const Case cases[] = {
-        {"https, its certificate trusted", true, "127.0.0.1", Trust::ServerCertificate, false,
-         true, ""},
+        {"https, its certificate trusted", true, "127.0.0.1", Trust::ServerCertificate, false, true,
+         ""},
         {"https, another certificate trusted", true, "127.0.0.1", Trust::OtherCertificate, false,
          false, "SSLServerVerification"},
         {"https, only the system's certificates", true, "127.0.0.1", Trust::System, false, false,
          "SSLServerVerification"},
-        {"https, a host the certificate does not name", true, "localhost",
-         Trust::ServerCertificate, false, false, "SSLServerVerification"},
+        {"https, a host the certificate does not name", true, "localhost", Trust::ServerCertificate,
+         false, false, "SSLServerVerification"},
         {"plain http, not allowed", false, "127.0.0.1", Trust::System, false, false,
          "plain http:// is refused"},
         {"plain http, allowed", false, "127.0.0.1", Trust::System, true, true, ""},
@@ -59,8 +59,8 @@ TEST(RemoteConfigHttpsTest, TheDocumentIsTakenOnlyFromAServerTheSettingsTrust) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::atomic<int> requests = 0;
-        auto loopback = c.https ? std::make_unique<LoopbackServer>(server)
-                                : std::make_unique<LoopbackServer>();
+        auto loopback =
+            c.https ? std::make_unique<LoopbackServer>(server) : std::make_unique<LoopbackServer>();
         loopback->server().Get("/config", [&](const httplib::Request&, httplib::Response& out) {
             ++requests;
             out.set_content(R"({"ab_test_group": "B"})", "application/json");
