@@ -29,7 +29,7 @@ TEST(ConnectivityProbeTest, AnAnswerBelowFourHundredIsConnectedAndAnythingElseIs
     }
     server.Stop();
     EXPECT_FALSE(ProbeAnswers(address, 1000)) << "nobody listening";
-    EXPECT_FALSE(ProbeAnswers("https://127.0.0.1/probe", 1000)) << "not an http:// address";
+    EXPECT_FALSE(ProbeAnswers("ftp://127.0.0.1/probe", 1000)) << "not a web address";
 }
 
 TEST(ConnectivityProbeTest, TheSettingTakesAnHttpAddressOrNothing) {
