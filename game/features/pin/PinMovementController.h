@@ -3,11 +3,10 @@
 // than its own it moves there and uses a move; anywhere else it slides back. Built on the touch
 // input's selection, drag and constraint components on the same object.
 
-#include <vector>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class Collider;
@@ -31,6 +30,9 @@ public:
     static constexpr float kCarriedSlipLength = 0.8f;
     // A held pin rises, and a dropped one comes down, over this long.
     static constexpr float kLiftSeconds = 0.1f;
+    // A held pin grows to this scale over this long.
+    static constexpr float kHeldScale = 1.1f;
+    static constexpr float kGrowSeconds = 0.2f;
     // The height of the pin's model above the board: ropes are moved off the body it stands in.
     static constexpr float kBodyHeight = 0.35f;
 
@@ -53,8 +55,6 @@ public:
     engine::Handle<engine::TouchSelectable> selectable;
     engine::Handle<engine::ConstrainToCollider> constrainToCollider;
     engine::TouchInput* touchInput = nullptr;
-    engine::Tween moveToSlotTween;
-    engine::Tween pinScaleTween;
     int sibIndex = 0;
     float touchDamping = -1.0f;
     float pickTimer = 0.0f;
@@ -64,7 +64,9 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -85,13 +87,41 @@ private:
     void MoveToSlot(Slot* finalSlot);
     void Land();
     void MoveToSlotComplete(engine::Handle<Slot> finalSlot);
-    // Tweens the rope point and the model to `height` over their resting heights.
-    std::vector<engine::Tween> LiftTo(float height, float seconds);
+    // Puts the rope point and the model `height` over their resting heights: they rise and fall
+    // together, so the pin is lifted and set down with its rope still ending on top of it.
+    void SetLiftHeight(float height);
     float RestHeight(const engine::GameObject& part) const;
     void EnableInteraction();
 
+    // Puts the body where the model will be drawn in the coming frame.
+    void FitBodyToModel();
+
     float ropePointRestHeight_ = 0.0f;
     float holderRestHeight_ = 0.0f;
+    bool carried_ = false;
+    float liftProgress_ = 0.0f;  // of the held pin's rise, 0 to 1
+    float liftHeight_ = 0.0f;
+    float liftFrom_ = 0.0f;      // the height the rise started from
+    float growProgress_ = 0.0f;  // of the held pin's growth, 0 to 1
+    // A dropped pin slides to its slot, then comes down into it; once down, the move completes
+    // in the next Update.
+    enum class Motion { None, Sliding, Lowering, Down };
+    Motion motion_ = Motion::None;
+    float motionSeconds_ = 0.0f;  // into the slide or the lowering
+    glm::vec3 slideFrom_{0.0f};
+    glm::vec3 slideTo_{0.0f};
+    engine::Handle<Slot> slideSlot_;
+    float lowerFrom_ = 0.0f;           // the lift height the lowering starts from
+    glm::vec3 steppedPosition_{0.0f};  // the pin's, when the ropes were last stepped
+    glm::vec3 frameMotion_{0.0f};      // the last frame's drag
+    // The body as the pin stands in a slot: reaching below the board, so no rope passes under it.
+    struct StandingBody {
+        int shape = 0;  // the RopeObstacle's Kind
+        glm::vec3 center{0.0f};
+        float radius = 0.18f;
+        float height = 0.7f;
+    };
+    StandingBody standingBody_;
     int selectedToken_ = 0;
     int deselectedToken_ = 0;
 };
