@@ -269,9 +269,14 @@ void PinMovementController::Land() {
 
 void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
-    // Picked up again on its way into a slot: the finger takes it from where it is, and the move
-    // completes when it is let go again.
-    motion_ = Motion::None;
+    // Picked up again on its way into a slot: the finger takes it from where it is, as from a
+    // slot (a move it made is kept, and checked when it comes to rest again).
+    if (motion_ != Motion::None) {
+        motion_ = Motion::None;
+        isResetting = false;
+        if (auto* drag = dragTranslate.Get())
+            drag->damping = touchDamping;
+    }
     liftFrom_ = liftHeight_;
     SetCarried(true);
     if (Slot* slot = currentSlot.Get())

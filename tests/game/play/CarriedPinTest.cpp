@@ -62,4 +62,20 @@ TEST_F(CarriedPinTest, TheCarriedRopeEndsOnItsPinAtEveryFrame) {
     EXPECT_NEAR(model.Position().y, 0.0f, 1e-4f) << "set down again";
 }
 
+// Let go over a taken slot, the pin slides home; picked up again on the way, it is the finger's
+// again and can be carried into a free slot for a move.
+TEST_F(CarriedPinTest, APinPickedUpOnItsWayHomeCanStillBeMoved) {
+    Play(GameMode::Normal, 9);
+    PinMovementController& pin = PinNamed("Orange B");
+    Drag("Orange B", "C3", 0.3);
+    RunFrames(2);
+    ASSERT_TRUE(pin.isResetting) << "sliding home";
+    Drag("Orange B", "B2", 0.3);
+    RunSeconds(0.5);
+    EXPECT_FALSE(pin.isResetting);
+    EXPECT_EQ(pin.currentSlot.Get(), &SlotNamed("B2"));
+    EXPECT_LT(glm::distance(pin.transform().Position(), SlotNamed("B2").transform().Position()),
+              1e-3f);
+}
+
 }  // namespace
