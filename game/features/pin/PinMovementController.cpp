@@ -1,6 +1,5 @@
 #include "game/features/pin/PinMovementController.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
 #include <random>
 #include <string>
@@ -17,7 +16,6 @@
 #include "engine/rope/RopeActor.h"
 #include "engine/rope/RopeObstacle.h"
 #include "engine/rope/RopeSolver.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CoreEvents.h"
 #include "game/features/pin/LandingRoom.h"
@@ -107,60 +105,35 @@ void PinMovementController::OnDisable() {
 void PinMovementController::Update() {
     if (isSelected)
         pickTimer += engine::Time::deltaTime();
-    if (motion_ == Motion::Down) {
-        motion_ = Motion::None;
+    if (motion_.way == PinMotion::Way::Down) {
+        motion_.way = PinMotion::Way::None;
         MoveToSlotComplete(slideSlot_);
     }
 }
 
 // The ropes are stepped at the start of a frame, before the drag and the tweens move the pin. The
-// pin's own motions (the lift and the growth of a held pin, the slide into a slot and the lowering
-// into it) run here, before the step, so its rope's end travels with the pin and is drawn on it
-// at every frame; and while carried the body goes where the model will be drawn, a frame's drag
-// further on. Moved after the step, the pin would be drawn a frame's motion ahead of its rope (at
-// the start of a slide, a third of a unit), and ropes kept out of where the model was a frame ago
-// would be drawn sunk into its front.
+// pin's own motions (PinMotion: the lift and the growth of a held pin, the slide into a slot and
+// the lowering into it) run here, before the step, so its rope's end travels with the pin and is
+// drawn on it at every frame; and while carried the body goes where the model will be drawn, a
+// frame's drag further on. Moved after the step, the pin would be drawn a frame's motion ahead of
+// its rope (at the start of a slide, a third of a unit), and ropes kept out of where the model was
+// a frame ago would be drawn sunk into its front.
 void PinMovementController::FixedUpdate() {
-    const float dt = engine::Time::fixedDeltaTime();
-    // A held pin grows a little; let go, it is its own size again.
-    if (isSelected) {
-        growProgress_ = std::min(1.0f, growProgress_ + dt / kGrowSeconds);
-        transform().SetLocalScale(glm::vec3(
-            glm::mix(1.0f, kHeldScale, engine::Evaluate(engine::Ease::OutQuad, growProgress_))));
-    } else if (growProgress_ > 0.0f) {
-        growProgress_ = 0.0f;
-        transform().SetLocalScale(glm::vec3(1.0f));
-    }
-    if (carried_ && liftProgress_ < 1.0f) {
-        liftProgress_ = std::min(1.0f, liftProgress_ + dt / kLiftSeconds);
-        SetLiftHeight(glm::mix(liftFrom_, liftOffset,
-                               engine::Evaluate(engine::Ease::OutQuad, liftProgress_)));
-    }
-    if (motion_ == Motion::Sliding) {
-        motionSeconds_ += dt;
-        const float t = resetDur > 0.0f ? std::min(1.0f, motionSeconds_ / resetDur) : 1.0f;
-        transform().SetPosition(
-            glm::mix(slideFrom_, slideTo_, engine::Evaluate(engine::Ease::OutQuad, t)));
-        if (t >= 1.0f) {
-            Land();
-            motion_ = Motion::Lowering;
-            motionSeconds_ = 0.0f;
-            lowerFrom_ = liftHeight_;
-        }
-    } else if (motion_ == Motion::Lowering) {
-        motionSeconds_ += dt;
-        const float t = std::min(1.0f, motionSeconds_ / kLiftSeconds);
-        SetLiftHeight(lowerFrom_ * (1.0f - t));
-        if (t >= 1.0f)
-            motion_ = Motion::Down;
-    }
+    const PinMotion::Step step = motion_.Advance(engine::Time::fixedDeltaTime(), isSelected);
+    if (step.scaled)
+        transform().SetLocalScale(glm::vec3(motion_.scale));
+    if (step.lifted)
+        SetLiftHeight(motion_.height);
+    if (step.slid)
+        transform().SetPosition(motion_.position);
+    if (step.landed)
+        Land();
     if (carried_)
         FitBodyToModel();
     steppedPosition_ = transform().Position();
 }
 
 void PinMovementController::SetLiftHeight(float height) {
-    liftHeight_ = height;
     for (engine::GameObject* part : {ropePoint.Get(), pinHolder.Get()}) {
         if (part) {
             glm::vec3 p = part->transform().LocalPosition();
@@ -186,7 +159,7 @@ void PinMovementController::FitBodyToModel() {
         return;
     const glm::vec3 next = holder->transform().Position() + frameMotion_;
     body->shape = engine::RopeObstacle::Kind::Canopy;
-    body->radius = standingBody_.radius + (rope ? rope->radius() / kHeldScale : 0.0f);
+    body->radius = standingBody_.radius + (rope ? rope->radius() / PinMotion::kHeldScale : 0.0f);
     body->height = kBodyHeight;
     body->center =
         transform().InverseTransformPoint(next) + glm::vec3(0.0f, kBodyHeight * 0.5f, 0.0f);
@@ -225,7 +198,6 @@ float PinMovementController::RestHeight(const engine::GameObject& part) const {
 // still lands on the ropes it is carried over.
 void PinMovementController::SetCarried(bool carried) {
     carried_ = carried;
-    liftProgress_ = 0.0f;
     frameMotion_ = glm::vec3(0.0f);
     steppedPosition_ = transform().Position();
     if (auto* body = GetComponent<engine::RopeObstacle>()) {
@@ -271,13 +243,11 @@ void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
     // Picked up again on its way into a slot: the finger takes it from where it is, as from a
     // slot (a move it made is kept, and checked when it comes to rest again).
-    if (motion_ != Motion::None) {
-        motion_ = Motion::None;
+    if (motion_.Pick(liftOffset)) {
         isResetting = false;
         if (auto* drag = dragTranslate.Get())
             drag->damping = touchDamping;
     }
-    liftFrom_ = liftHeight_;
     SetCarried(true);
     if (Slot* slot = currentSlot.Get())
         slot->HighlightCurrent(true);
@@ -287,7 +257,6 @@ void PinMovementController::Selected(const engine::Finger&) {
             plane->transform().SetPosition(sibling->transform().Position());
         }
     }
-    growProgress_ = 0.0f;
     transform().SetLocalScale(glm::vec3(1.0f));
     Events::DoFirePinSelected();
     HapticsController::MediumHapticImpact();
@@ -315,15 +284,11 @@ void PinMovementController::MoveToSlot(Slot* finalSlot) {
     isResetting = true;
     if (auto* drag = dragTranslate.Get())
         drag->damping = -1.0f;
-    motion_ = Motion::None;
+    motion_.way = PinMotion::Way::None;
     if (!finalSlot)
         return;
-    slideFrom_ = transform().Position();
-    slideTo_ = finalSlot->transform().Position();
-    resetDur = glm::distance(slideFrom_, slideTo_) / kSlideSpeed;
+    resetDur = motion_.SlideTo(transform().Position(), finalSlot->transform().Position());
     slideSlot_ = finalSlot;
-    motion_ = Motion::Sliding;
-    motionSeconds_ = 0.0f;
 }
 
 void PinMovementController::MoveToSlotComplete(engine::Handle<Slot> finalSlot) {

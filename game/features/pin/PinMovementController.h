@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/features/pin/PinMotion.h"
 
 namespace engine {
 class Collider;
@@ -24,15 +25,8 @@ class PinMovementController final : public engine::Component {
 public:
     enum class PinType { Movable = 0, Locked = 1 };
 
-    // A slide into a slot runs at this speed, world units per second.
-    static constexpr float kSlideSpeed = 12.0f;
     // How much of a carried pin's rope, from the pin, slips through other ropes.
     static constexpr float kCarriedSlipLength = 0.8f;
-    // A held pin rises, and a dropped one comes down, over this long.
-    static constexpr float kLiftSeconds = 0.1f;
-    // A held pin grows to this scale over this long.
-    static constexpr float kHeldScale = 1.1f;
-    static constexpr float kGrowSeconds = 0.2f;
     // The height of the pin's model above the board: ropes are moved off the body it stands in.
     static constexpr float kBodyHeight = 0.35f;
 
@@ -99,19 +93,8 @@ private:
     float ropePointRestHeight_ = 0.0f;
     float holderRestHeight_ = 0.0f;
     bool carried_ = false;
-    float liftProgress_ = 0.0f;  // of the held pin's rise, 0 to 1
-    float liftHeight_ = 0.0f;
-    float liftFrom_ = 0.0f;      // the height the rise started from
-    float growProgress_ = 0.0f;  // of the held pin's growth, 0 to 1
-    // A dropped pin slides to its slot, then comes down into it; once down, the move completes
-    // in the next Update.
-    enum class Motion { None, Sliding, Lowering, Down };
-    Motion motion_ = Motion::None;
-    float motionSeconds_ = 0.0f;  // into the slide or the lowering
-    glm::vec3 slideFrom_{0.0f};
-    glm::vec3 slideTo_{0.0f};
-    engine::Handle<Slot> slideSlot_;
-    float lowerFrom_ = 0.0f;           // the lift height the lowering starts from
+    PinMotion motion_;
+    engine::Handle<Slot> slideSlot_;   // where the pin let go is on its way to
     glm::vec3 steppedPosition_{0.0f};  // the pin's, when the ropes were last stepped
     glm::vec3 frameMotion_{0.0f};      // the last frame's drag
     // The body as the pin stands in a slot: reaching below the board, so no rope passes under it.
