@@ -1,5 +1,6 @@
 #include "engine/core/Preparation.h"
 
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -17,6 +18,15 @@ bool Preparation::RunNext() {
     job();
     ++done_;
     return true;
+}
+
+void Preparation::RunFor(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto slice = std::chrono::duration<double>(seconds);
+    do {
+        if (!RunNext())
+            return;
+    } while (std::chrono::steady_clock::now() - start < slice);
 }
 
 }  // namespace engine

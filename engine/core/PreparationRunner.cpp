@@ -7,7 +7,7 @@
 namespace engine {
 
 void PreparationRunner::Update() {
-    Engine::Current().System<Preparation>().RunNext();
+    Engine::Current().System<Preparation>().RunFor(kSliceSeconds);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Carried by the loading screens (the splash and the loading stage): every frame it is enabled it
-// runs one job of the engine's preparation queue (Preparation.h), so that what the menu and the
-// levels need is ready before they show, and no frame of the loading screen carries more than one
-// job's cost.
+// runs the engine's preparation queue (Preparation.h) for a slice of the frame, so that what the
+// menu and the levels need is ready before they show, and no frame of the loading screen carries
+// more than the slice and one job's cost.
 
 #include "engine/core/Component.h"
 
@@ -10,6 +10,10 @@ namespace engine {
 
 class PreparationRunner final : public Component {
 public:
+    // A loading screen's frame is otherwise idle; a millisecond leaves the slowest phone room to
+    // spare within its frame.
+    static constexpr double kSliceSeconds = 0.001;
+
     void Update() override;
 };
 

@@ -9,6 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Preparation.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/GlyphPreparation.h"
+#include "game/art/LevelArt.h"
 
 namespace {
 
@@ -45,4 +48,18 @@ void QueueGamePreparation(engine::Preparation& preparation) {
     preparation.Add([] { SoundsData::Load(); });
     for (const char* folder : {"levels", "LevelsData", "CollectionView"})
         QueueJson(preparation, folder);
+}
+
+void QueueWindowPreparation(engine::Preparation& preparation, engine::RenderSystem& renderer,
+                            glm::vec2 screenPixels) {
+    std::vector<std::string> screens;
+    for (const char* folder : {"scenes", "views", "ui"}) {
+        for (std::string& name : ResourcesUnder(folder, ".json")) screens.push_back(std::move(name));
+    }
+    engine::ui::QueueGlyphPreparation(preparation, std::move(screens), screenPixels);
+    const engine::RenderPreparation art = art::LevelArtPreparation();
+    for (const auto& material : art.materials)
+        preparation.Add([&renderer, material] { renderer.Prepare({{material}, {}}); });
+    for (const auto& picture : art.pictures)
+        preparation.Add([&renderer, picture] { renderer.Prepare({{}, {picture}}); });
 }
