@@ -91,7 +91,7 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenStartScene(options, engine);
-    if (options.StartsOnSplash()) {
+    if (options.StartsAt() != Options::Start::Menu) {
         // The loading screens prepare the glyphs and the level art a slice of a frame at a time.
         const glm::ivec2 size = windows.window()->drawableSize();
         QueueWindowPreparation(engine.System<engine::Preparation>(), renderer, glm::vec2(size));
