@@ -10,9 +10,10 @@ namespace engine {
 
 class PreparationRunner final : public Component {
 public:
-    // A loading screen's frame is otherwise idle; a millisecond leaves the slowest phone room to
-    // spare within its frame.
-    static constexpr double kSliceSeconds = 0.001;
+    // A loading screen's frame is otherwise idle. Half a millisecond gets the whole queue done in
+    // a few dozen of its hundreds of frames and keeps a frame whose last job is a long one (the
+    // music's decode) inside the budget.
+    static constexpr double kSliceSeconds = 0.0005;
 
     void Update() override;
 };
