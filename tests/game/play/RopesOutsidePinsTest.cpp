@@ -96,39 +96,42 @@ bool Settled() {
     return true;
 }
 
-class RopesOutsidePinsTest : public PlayFixture {};
+// One test per level, so the suite plays the levels side by side.
+class RopesOutsidePinsTest : public PlayFixture, public ::testing::WithParamInterface<LevelFile> {};
 
-// Every level played with its stored solution at a player's pace: at no settled frame does a rope
+// Each level played with its stored solution at a player's pace: at no settled frame does a rope
 // lie inside a pin that is not its own, and the solution still wins.
-TEST_F(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinAtAnySettledFrame) {
-    const std::vector<LevelFile> levels = EveryLevel();
-    ASSERT_FALSE(levels.empty());
-    for (const LevelFile& level : levels) {
-        SCOPED_TRACE(level.file);
-        Play(level.mode, level.index);
-        Sinking worst;
-        int frame = 0;
-        const auto check = [&] {
-            ++frame;
-            if (!Settled())
-                return;
-            const Sinking now = DeepestSinking();
-            if (now.depth > worst.depth)
-                worst = {now.depth, now.where + " at frame " + std::to_string(frame)};
-        };
-        check();
-        for (const play_testing::Move& move : play_testing::StoredSolution(level.file)) {
-            Drag(move.pin, move.slot, 0.5, check);
-            Watch(1.5, check);
-        }
-        Watch(1.0, check);
-        EXPECT_LE(worst.depth, kVisibleSink) << worst.where;
-        std::printf("%s: deepest %.3f (%s)\n", level.file.c_str(), worst.depth,
-                    worst.where.c_str());
-        KnotfallController* controller = engine::FindObjectOfType<KnotfallController>();
-        ASSERT_NE(controller, nullptr);
-        EXPECT_EQ(controller->currentAmount, controller->targetAmount) << "the solution wins";
+TEST_P(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinAtAnySettledFrame) {
+    const LevelFile& level = GetParam();
+    Play(level.mode, level.index);
+    Sinking worst;
+    int frame = 0;
+    const auto check = [&] {
+        ++frame;
+        if (!Settled())
+            return;
+        const Sinking now = DeepestSinking();
+        if (now.depth > worst.depth)
+            worst = {now.depth, now.where + " at frame " + std::to_string(frame)};
+    };
+    check();
+    for (const play_testing::Move& move : play_testing::StoredSolution(level.file)) {
+        Drag(move.pin, move.slot, 0.5, check);
+        Watch(1.5, check);
     }
+    Watch(1.0, check);
+    EXPECT_LE(worst.depth, kVisibleSink) << worst.where;
+    std::printf("%s: deepest %.3f (%s)\n", level.file.c_str(), worst.depth,
+                worst.where.c_str());
+    KnotfallController* controller = engine::FindObjectOfType<KnotfallController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->currentAmount, controller->targetAmount) << "the solution wins";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RopesOutsidePinsTest, ::testing::ValuesIn(EveryLevel()),
+                         [](const ::testing::TestParamInfo<LevelFile>& param) {
+                             return std::string(GameModeName(param.param.mode)) +
+                                    std::to_string(param.param.index + 1);
+                         });
 
 }  // namespace
