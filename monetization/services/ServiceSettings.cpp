@@ -29,8 +29,10 @@ void Take(const json& object, const char* key, T& out, const std::string& path) 
     try {
         out = object.at(key).get<T>();
     } catch (const json::exception&) {
-        throw std::runtime_error(path + key + ": expected a " +
-                                 (std::is_same_v<T, std::string> ? "text" : "number"));
+        throw std::runtime_error(path + key + ": expected " +
+                                 (std::is_same_v<T, std::string> ? "a text"
+                                  : std::is_same_v<T, bool>      ? "true or false"
+                                                                 : "a number"));
     }
 }
 
@@ -118,6 +120,9 @@ bool ReadServiceSettings(std::string_view text, ServiceSettings& settings, std::
     ServiceSettings read = settings;
     try {
         Take(document, "remoteConfig", read.remoteConfigAddress, "");
+        Take(document, "remoteConfigCaFile", read.remoteConfigCaFile, "");
+        Take(document, "remoteConfigAllowHttp", read.remoteConfigAllowHttp, "");
+        Take(document, "developmentBuild", read.developmentBuild, "");
         Take(document, "collector", read.collectorAddress, "");
         Take(document, "maxSlot", read.maxSlot, "");
         Take(document, "testAdSeconds", read.playerTestAdSeconds, "");
