@@ -149,14 +149,20 @@ def generate(difficulty, seed, label="generated level"):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--tier", choices=sorted(TIERS), help="a named difficulty")
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--tier", choices=sorted(TIERS),
+                        help="a named difficulty; the options below change its fields")
     for field in dataclasses.fields(Difficulty):
-        parser.add_argument("--" + field.name.replace("_", "-"), type=field.type)
+        parser.add_argument("--" + field.name.replace("_", "-"), type=field.type,
+                            choices=sorted(SLOT_SETS) if field.name == "slot_set" else None)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--write", nargs=2, metavar=("MODE", "NUMBER"),
                         help="write the level as this mode's level NUMBER, with its script")
     args = parser.parse_args()
+    if args.write and (args.write[0] not in ("Normal", "Boss", "Challenge")
+                       or not args.write[1].isdigit() or int(args.write[1]) < 1):
+        parser.error("--write: a mode (Normal, Boss or Challenge) and a level number from 1")
     base = TIERS[args.tier] if args.tier else None
     given = {f.name: getattr(args, f.name) for f in dataclasses.fields(Difficulty)
              if getattr(args, f.name) is not None}

@@ -100,10 +100,7 @@ def boss_countdown(limit):
 # The launch set after the hand-made boards, as (mode, number, difficulty, seed, fields): the
 # second slot set, then harder boards, and the last ten normal levels (the ones that repeat) the
 # hardest; boss rewards rise by ten coins, challenge prices by a hundred, paying half again.
-# Every one is played in the game by its script; the model and the rope physics disagreed on 2 of
-# the 40 first made (medium seed 1 as Normal 22: a rope swung round its pin dragged a rope lying
-# over it round that pin; wide-expert seed 1 as Normal 34: a rope pulled from under another
-# twisted round it), so those two were made from the next seeds that play out in the game.
+# Every one is played in the game by its script.
 GENERATED = (
     [(N, n, "board", seed, {}) for n, seed in zip(range(19, 22), [1, 2, 3])]
     + [(N, n, "medium", seed, {}) for n, seed in zip(range(22, 26), [5, 2, 3, 4])]
@@ -119,6 +116,16 @@ GENERATED = (
     + [(C, n, "hard-challenge", seed, {"price": 100 * n, "reward": 150 * n})
        for n, seed in zip(range(8, 13), [1, 2, 3, 4, 5])]
 )
+
+
+# Boards the model won but the rope physics did not clear when their scripts ran in the game: not
+# shipped, each replaced by an unused seed of its difficulty that plays out. As (level, difficulty,
+# seed, what the game did).
+REFUSED_IN_GAME = [
+    ("Normal 22", "medium", 1,
+     "a rope swung round its pin dragged a rope lying over it round that pin"),
+    ("Normal 34", "wide-expert", 1, "a rope pulled from under another twisted round it"),
+]
 
 
 def ordered(levels):
@@ -178,7 +185,7 @@ def main():
         sys.exit(1)
     files.update(mode_list_files(levels))
     files.update(mode_table_files(levels))
-    files.update(report_files(rows))
+    files.update(report_files(rows, REFUSED_IN_GAME))
     differing = apply(files, check_only)
     if differing:
         print("differs from what the level list writes: " + ", ".join(differing))

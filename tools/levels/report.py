@@ -70,8 +70,20 @@ def picture(rows):
     return "\n".join(parts) + "\n"
 
 
-def report_files(rows):
-    """rows: (level, analysis, move limit) for every level, in list order."""
+def refused(boards, made):
+    lines = [f"\nBoards the model won but the game did not clear, while the set was made: "
+             f"{len(boards)} of the {made + len(boards)} generated boards played. None shipped; "
+             f"each was replaced by an unused seed of its difficulty that plays out.\n"]
+    for label, tier, seed, what in boards:
+        lines.append(f"- {label}, {tier} seed {seed}: {what}")
+    return "\n".join(lines) + "\n"
+
+
+def report_files(rows, refused_in_game):
+    """rows: (level, analysis, move limit) for every level, in list order; refused_in_game: the
+    generated boards the game did not clear, as (level, difficulty, seed, what happened)."""
     last = sum(1 for r in rows if r[0].mode == N)
-    return {DOC: HEADER.format(last=last, repeat_from=max(1, last - 9)) + table(rows),
+    made = sum(1 for r in rows if r[0].origin != "hand-made")
+    return {DOC: HEADER.format(last=last, repeat_from=max(1, last - 9)) + table(rows)
+            + refused(refused_in_game, made),
             PICTURE: picture(rows)}

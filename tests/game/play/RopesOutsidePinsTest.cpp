@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Shape.h"
@@ -24,6 +29,9 @@ struct LevelFile {
     int index;
     std::string file;  // under the assets folder
 };
+
+// A level test's name in the listing ends with its file.
+void PrintTo(const LevelFile& level, std::ostream* out) { *out << level.file; }
 
 std::vector<LevelFile> EveryLevel() {
     std::vector<LevelFile> levels;
@@ -50,23 +58,54 @@ struct Sinking {
     std::string where;
 };
 
+// A rope still on the board, its particles taken once per frame with the box around them.
+struct LyingRope {
+    engine::RopeActor* actor;
+    std::vector<glm::vec3> line;
+    glm::vec3 low{0.0f};
+    glm::vec3 high{0.0f};
+};
+
+std::vector<LyingRope> LyingRopes() {
+    std::vector<LyingRope> ropes;
+    for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
+        if (Cleared(*rope))
+            continue;
+        LyingRope lying{rope, rope->ParticlePositions()};
+        if (lying.line.empty())
+            continue;
+        lying.low = lying.high = lying.line.front();
+        for (const glm::vec3& p : lying.line) {
+            lying.low = glm::min(lying.low, p);
+            lying.high = glm::max(lying.high, p);
+        }
+        ropes.push_back(std::move(lying));
+    }
+    return ropes;
+}
+
 Sinking DeepestSinking() {
     Sinking deepest;
-    std::vector<engine::RopeActor*> ropes;
-    for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
-        if (!Cleared(*rope))
-            ropes.push_back(rope);
-    }
-    for (engine::RopeActor* owner : ropes) {
+    const std::vector<LyingRope> ropes = LyingRopes();
+    for (const LyingRope& owner : ropes) {
         for (PinMovementController* pin :
-             owner->gameObject().GetComponentsInChildren<PinMovementController>()) {
+             owner.actor->gameObject().GetComponentsInChildren<PinMovementController>()) {
             const glm::vec3 base = pin->pinHolder->transform().Position();
             const engine::physics::Cylinder body{base, base + glm::vec3(0, kPinBodyHeight, 0),
                                                  kPinBodyRadius};
-            for (engine::RopeActor* rope : ropes) {
-                if (rope == owner)
+            for (const LyingRope& rope : ropes) {
+                if (rope.actor == owner.actor)
                     continue;
-                const std::vector<glm::vec3> line = rope->ParticlePositions();
+                // No point of a rope whose box stays a tube's width clear of the body's can sink
+                // into it (the middles of its segments lie inside the box too).
+                const float reach = kPinBodyRadius + rope.actor->radius();
+                if (rope.high.x < base.x - reach || rope.low.x > base.x + reach ||
+                    rope.high.z < base.z - reach || rope.low.z > base.z + reach ||
+                    rope.high.y < base.y - rope.actor->radius() ||
+                    rope.low.y > base.y + kPinBodyHeight + rope.actor->radius()) {
+                    continue;
+                }
+                const std::vector<glm::vec3>& line = rope.line;
                 // The particles, and the middles of the segments between them, which a body
                 // lowered onto a rope may otherwise fall between.
                 for (size_t i = 0; i < line.size(); ++i) {
@@ -74,9 +113,9 @@ Sinking DeepestSinking() {
                          {line[i],
                           i + 1 < line.size() ? (line[i] + line[i + 1]) * 0.5f : line[i]}) {
                         const float sink =
-                            rope->radius() - engine::rope::DistanceTo(body, p).distance;
+                            rope.actor->radius() - engine::rope::DistanceTo(body, p).distance;
                         if (sink > deepest.depth) {
-                            deepest = {sink, rope->gameObject().name() + " in " +
+                            deepest = {sink, rope.actor->gameObject().name() + " in " +
                                                  pin->gameObject().name()};
                         }
                     }
