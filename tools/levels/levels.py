@@ -74,14 +74,15 @@ HAND_MADE = [
     Level(B, 2, "4x5", [("Purple", "A4", "B5"), ("DarkGreen", "B2", "C1"), ("Blue", "C4", "B1"),
                         ("Red", "A2", "C2"), ("Orange", "C5", "A3"), ("Yellow", "A5", "C3")],
           bolts=[(1.0, 0.5), (1.0, 1.5)], locked=["DarkGreen B", "Orange A"], reward=60, time=150),
-    # Challenges leave no spare move.
+    # The first two challenges leave no spare move.
     Level(C, 1, "3x5", [("Pink", "C4", "C2"), ("Yellow", "B2", "A4"), ("Cyan", "A3", "C1"),
-                        ("DarkGreen", "C3", "A2")], bolts=[(-0.5, 1.5)], locked=["Cyan B"], slack=0, price=100, reward=150),
+                        ("DarkGreen", "C3", "A2")], bolts=[(-0.5, 1.5)], locked=["Cyan B"], slack=0,
+          price=100, reward=150),
     Level(C, 2, "3x5", [("Purple", "C1", "A1"), ("Orange", "A5", "C3"), ("Cyan", "A2", "B1"),
                         ("Green", "C5", "A4"), ("DarkGreen", "C4", "A3")], bolts=[(-0.5, -0.5)],
-          locked=["DarkGreen B", "Purple B"], slack=0, price=200,
-          reward=300),
+          locked=["DarkGreen B", "Purple B"], slack=0, price=200, reward=300),
 ]
+
 
 def generated(mode, number, tier, seed, **fields):
     """A level whose board the generator lays out from the named difficulty and the seed."""

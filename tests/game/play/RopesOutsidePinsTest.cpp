@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/physics/Shape.h"
 #include "engine/rope/Obstacle.h"
 #include "engine/rope/RopeActor.h"
@@ -58,20 +59,41 @@ struct Sinking {
     std::string where;
 };
 
-// A rope still on the board, its particles taken once per frame with the box around them.
+// The level's ropes with their pins, found once when it opens (a search of the scenes every frame
+// would cost more than the checks); a piece destroyed on its way off reads as gone.
+struct BoardRope {
+    engine::Handle<engine::RopeActor> actor;
+    std::vector<engine::Handle<PinMovementController>> pins;
+};
+
+std::vector<BoardRope> BoardRopes() {
+    std::vector<BoardRope> ropes;
+    for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
+        BoardRope entry{rope, {}};
+        for (PinMovementController* pin :
+             rope->gameObject().GetComponentsInChildren<PinMovementController>()) {
+            entry.pins.emplace_back(pin);
+        }
+        ropes.push_back(std::move(entry));
+    }
+    return ropes;
+}
+
+// A rope still on the board with its particles this frame and the box around them.
 struct LyingRope {
-    engine::RopeActor* actor;
+    const BoardRope* rope;
     std::vector<glm::vec3> line;
     glm::vec3 low{0.0f};
     glm::vec3 high{0.0f};
 };
 
-std::vector<LyingRope> LyingRopes() {
+std::vector<LyingRope> LyingRopes(const std::vector<BoardRope>& board) {
     std::vector<LyingRope> ropes;
-    for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
-        if (Cleared(*rope))
+    for (const BoardRope& rope : board) {
+        const engine::RopeActor* actor = rope.actor.Get();
+        if (!actor || Cleared(*actor))
             continue;
-        LyingRope lying{rope, rope->ParticlePositions()};
+        LyingRope lying{&rope, actor->ParticlePositions()};
         if (lying.line.empty())
             continue;
         lying.low = lying.high = lying.line.front();
@@ -84,28 +106,31 @@ std::vector<LyingRope> LyingRopes() {
     return ropes;
 }
 
-Sinking DeepestSinking() {
+Sinking DeepestSinking(const std::vector<BoardRope>& board) {
     Sinking deepest;
-    const std::vector<LyingRope> ropes = LyingRopes();
+    const std::vector<LyingRope> ropes = LyingRopes(board);
     for (const LyingRope& owner : ropes) {
-        for (PinMovementController* pin :
-             owner.actor->gameObject().GetComponentsInChildren<PinMovementController>()) {
+        for (const engine::Handle<PinMovementController>& handle : owner.rope->pins) {
+            const PinMovementController* pin = handle.Get();
+            if (!pin)
+                continue;
             const glm::vec3 base = pin->pinHolder->transform().Position();
             const engine::physics::Cylinder body{base, base + glm::vec3(0, kPinBodyHeight, 0),
                                                  kPinBodyRadius};
-            for (const LyingRope& rope : ropes) {
-                if (rope.actor == owner.actor)
+            for (const LyingRope& lying : ropes) {
+                if (lying.rope == owner.rope)
                     continue;
+                const engine::RopeActor& rope = *lying.rope->actor;
                 // No point of a rope whose box stays a tube's width clear of the body's can sink
                 // into it (the middles of its segments lie inside the box too).
-                const float reach = kPinBodyRadius + rope.actor->radius();
-                if (rope.high.x < base.x - reach || rope.low.x > base.x + reach ||
-                    rope.high.z < base.z - reach || rope.low.z > base.z + reach ||
-                    rope.high.y < base.y - rope.actor->radius() ||
-                    rope.low.y > base.y + kPinBodyHeight + rope.actor->radius()) {
+                const float reach = kPinBodyRadius + rope.radius();
+                if (lying.high.x < base.x - reach || lying.low.x > base.x + reach ||
+                    lying.high.z < base.z - reach || lying.low.z > base.z + reach ||
+                    lying.high.y < base.y - rope.radius() ||
+                    lying.low.y > base.y + kPinBodyHeight + rope.radius()) {
                     continue;
                 }
-                const std::vector<glm::vec3>& line = rope.line;
+                const std::vector<glm::vec3>& line = lying.line;
                 // The particles, and the middles of the segments between them, which a body
                 // lowered onto a rope may otherwise fall between.
                 for (size_t i = 0; i < line.size(); ++i) {
@@ -113,9 +138,9 @@ Sinking DeepestSinking() {
                          {line[i],
                           i + 1 < line.size() ? (line[i] + line[i + 1]) * 0.5f : line[i]}) {
                         const float sink =
-                            rope.actor->radius() - engine::rope::DistanceTo(body, p).distance;
+                            rope.radius() - engine::rope::DistanceTo(body, p).distance;
                         if (sink > deepest.depth) {
-                            deepest = {sink, rope.actor->gameObject().name() + " in " +
+                            deepest = {sink, rope.gameObject().name() + " in " +
                                                  pin->gameObject().name()};
                         }
                     }
@@ -127,10 +152,15 @@ Sinking DeepestSinking() {
 }
 
 // Settled: no pin is held or on its way into a slot.
-bool Settled() {
-    for (PinMovementController* pin : engine::FindObjectsOfType<PinMovementController>()) {
-        if (pin->gameObject().activeInHierarchy() && (pin->isSelected || pin->isResetting))
-            return false;
+bool Settled(const std::vector<BoardRope>& board) {
+    for (const BoardRope& rope : board) {
+        for (const engine::Handle<PinMovementController>& handle : rope.pins) {
+            const PinMovementController* pin = handle.Get();
+            if (pin && pin->gameObject().activeInHierarchy() &&
+                (pin->isSelected || pin->isResetting)) {
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -143,13 +173,15 @@ class RopesOutsidePinsTest : public PlayFixture, public ::testing::WithParamInte
 TEST_P(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinAtAnySettledFrame) {
     const LevelFile& level = GetParam();
     Play(level.mode, level.index);
+    const std::vector<BoardRope> board = BoardRopes();
+    ASSERT_FALSE(board.empty());
     Sinking worst;
     int frame = 0;
     const auto check = [&] {
         ++frame;
-        if (!Settled())
+        if (!Settled(board))
             return;
-        const Sinking now = DeepestSinking();
+        const Sinking now = DeepestSinking(board);
         if (now.depth > worst.depth)
             worst = {now.depth, now.where + " at frame " + std::to_string(frame)};
     };
