@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "monetization/services/HttpAddress.h"
 
 namespace {
 
@@ -124,10 +125,15 @@ bool ReadServiceSettings(std::string_view text, ServiceSettings& settings, std::
         Take(document, "remoteConfigAllowHttp", read.remoteConfigAllowHttp, "");
         Take(document, "developmentBuild", read.developmentBuild, "");
         Take(document, "collector", read.collectorAddress, "");
+        Take(document, "connectivityProbe", read.connectivityProbeAddress, "");
         Take(document, "maxSlot", read.maxSlot, "");
         Take(document, "testAdSeconds", read.playerTestAdSeconds, "");
         Take(document, "maxSdkInitSeconds", read.maxSdkInitSeconds, "");
         Take(document, "admobSdkInitSeconds", read.admobSdkInitSeconds, "");
+        if (!read.connectivityProbeAddress.empty() &&
+            !ParseHttpAddress(read.connectivityProbeAddress))
+            throw std::runtime_error(
+                "connectivityProbe: expected an http:// or https:// address, or \"\"");
         if (read.maxSlot != "max" && read.maxSlot != "editor")
             throw std::runtime_error("maxSlot: expected \"max\" or \"editor\"");
         if (document.contains("networks")) {

@@ -59,6 +59,10 @@ struct ServiceSettings {
     bool remoteConfigAllowHttp = false;
     // http://host:port/path that receives analytics batches; empty: the files only.
     std::string collectorAddress;
+    // http(s)://host:port/path the connectivity probe asks every second; the no-network dialog
+    // shows while its requests fail. Empty: no probe (the device's reachability alone decides).
+    // Runs nobody watches (scripts, tests) never ask the shipped public address.
+    std::string connectivityProbeAddress;
     AdNetworkSettings max;
     AdNetworkSettings admob;
     // A development build: MAX opens its mediation debugger once its SDK has started.
