@@ -108,12 +108,12 @@ GENERATED = (
     + [(N, n, "wide", seed, {}) for n, seed in zip(range(26, 29), [1, 2, 3])]
     + [(N, n, "hard", seed, {}) for n, seed in zip(range(29, 33), [1, 2, 3, 4])]
     + [(N, n, "expert", seed, {}) for n, seed in zip(range(33, 43, 2), [1, 2, 3, 4, 5])]
-    + [(N, n, "wide-expert", seed, {}) for n, seed in zip(range(34, 43, 2), [21, 7, 8, 9, 12])]
+    + [(N, n, "wide-expert", seed, {}) for n, seed in zip(range(34, 43, 2), [21, 33, 8, 9, 12])]
     + [(B, n, "wide", seed, {"reward": 40 + 10 * n}) for n, seed in zip(range(3, 6), [4, 5, 6])]
     + [(B, n, "wide-expert", seed, {"reward": 40 + 10 * n})
-       for n, seed in zip(range(6, 9), [16, 19, 20])]
+       for n, seed in zip(range(6, 9), [22, 19, 20])]
     + [(C, n, "challenge", seed, {"price": 100 * n, "reward": 150 * n})
-       for n, seed in zip(range(3, 8), [1, 2, 3, 4, 5])]
+       for n, seed in zip(range(3, 8), [1, 2, 3, 4, 6])]
     + [(C, n, "hard-challenge", seed, {"price": 100 * n, "reward": 150 * n})
        for n, seed in zip(range(8, 13), [1, 2, 3, 4, 5])]
 )
@@ -126,6 +126,12 @@ REFUSED_IN_GAME = [
     ("Normal 22", "medium", 1,
      "a rope swung round its pin dragged a rope lying over it round that pin"),
     ("Normal 34", "wide-expert", 1, "a rope pulled from under another twisted round it"),
+    ("Normal 36", "wide-expert", 7,
+     "once carried pins lifted the ropes lying over them, its solution cleared 3 of 6 ropes"),
+    ("Normal 36", "wide-expert", 32, "its ropes opened 0.025 inside another rope's pin"),
+    ("Boss 6", "wide-expert", 16, "a rope sank 0.035 into a carried pin's model"),
+    ("Challenge 7", "challenge", 5,
+     "once carried pins lifted the ropes lying over them, its solution cleared 2 of 5 ropes"),
 ]
 
 

@@ -105,9 +105,16 @@ def level_template(level, solution):
     }
 
 
+# The stored levels at which the boss, challenge, rope and pin offers next open.
+OFFER_LEVEL_KEYS = ("Last_Boss_Offer_Show_Level", "Challenge_Offer_Show_Level",
+                    "LastRopeOfferShowLevel", "LastPinOfferShowLevel")
+
+
 def solution_script(level, solution):
     lines = [f"# {level.mode} level {level.number}: its stored solution wins it.",
-             "# Written by tools/levels/levels.py.",
+             "# Written by tools/levels/levels.py. The offers are put off: a card over the board",
+             "# would take the finger.",
+             *(f"pref {key} int 100" for key in OFFER_LEVEL_KEYS),
              f"level {level.mode} {level.number - 1}",
              "wait 1"]
     for pin, slot in solution:
