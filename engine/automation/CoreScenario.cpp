@@ -70,12 +70,22 @@ const ScenarioCommandRegistration wait(
      }});
 
 const ScenarioCommandRegistration dump(
-    {"dump", "dump",
+    {"dump", "dump [PATH...]",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         if (!args.empty())
-             return "dump takes no arguments";
-         context.Print(StateDump::Capture().dump());
+         const json state = StateDump::Capture();
+         if (args.empty()) {
+             context.Print(state.dump());
+             return std::nullopt;
+         }
+         // Only the values asked for, by their paths: a harness dumping every frame reads a
+         // few hundred bytes a line instead of the whole state.
+         json chosen = json::object();
+         for (const std::string& path : args) {
+             const json* value = FindAtPath(state, path);
+             chosen[path] = value ? *value : json();
+         }
+         context.Print(chosen.dump());
          return std::nullopt;
      }});
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,33 @@ constexpr float kByteBrewStartSeconds = 0.5f;
 double UnixSeconds(engine::DateTime time) {
     return static_cast<double>(time.UtcTicks() - engine::DateTime::UnixEpochTicks) /
            engine::DateTime::TicksPerSecond;
+}
+
+// Keeps the newest whole lines of `file` that fit in half of kMaxFileBytes once it has passed
+// kMaxFileBytes; the shortened copy replaces it in one rename.
+void TrimJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size <= AnalyticsClient::kMaxFileBytes)
+        return;
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t keep = AnalyticsClient::kMaxFileBytes / 2;
+    const size_t from = text.find('\n', text.size() - keep);
+    const std::filesystem::path shortened = file.string() + ".tmp";
+    {
+        std::ofstream out(shortened, std::ios::binary | std::ios::trunc);
+        if (from != std::string::npos)
+            out.write(text.data() + from + 1, static_cast<std::streamsize>(text.size() - from - 1));
+        if (!out) {
+            std::fprintf(stderr, "analytics: cannot shorten %s\n", file.string().c_str());
+            return;
+        }
+    }
+    std::filesystem::rename(shortened, file, error);
 }
 
 }  // namespace
@@ -44,10 +72,13 @@ void AnalyticsClient::Writer::WriteAll() {
         lock.unlock();
         std::error_code ignored;
         std::filesystem::create_directories(target.parent_path(), ignored);
-        std::ofstream out(target, std::ios::app | std::ios::binary);
-        for (const std::string& text : lines) out << text << '\n';
-        if (!out)
-            std::fprintf(stderr, "analytics: cannot append to %s\n", target.string().c_str());
+        {
+            std::ofstream out(target, std::ios::app | std::ios::binary);
+            for (const std::string& text : lines) out << text << '\n';
+            if (!out)
+                std::fprintf(stderr, "analytics: cannot append to %s\n", target.string().c_str());
+        }
+        TrimJournal(target);
         lock.lock();
     }
     writing = false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/analytics/UserInfo.h"
+#include "monetization/services/BackgroundWork.h"
 #include "tests/monetization/support/AdsRun.h"
 
 namespace {
@@ -142,6 +145,43 @@ TEST(AnalyticsTest, AnAdmobImpressionPaysBothRevenueServicesWithTheUnitMasked) {
     EXPECT_EQ(appsFlyer[1]["monetizationNetwork"], "Admob");
     EXPECT_EQ(appsFlyer[1]["mediationNetwork"], "GoogleAdMob");
     EXPECT_EQ(appsFlyer[1]["currency"], "USD");
+}
+
+}  // namespace
+
+namespace {
+
+// A client's local file keeps its newest whole lines once it passes its bound: a long session
+// (or months of them) leaves a file of at most a megabyte whose every line still reads.
+TEST(AnalyticsTest, AClientsFileStaysBoundedAndKeepsItsNewestWholeLines) {
+    AdsRun run;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "knotfall-analytics-bounded.jsonl";
+    std::filesystem::remove(file);
+    AnalyticsClient client("bounded");
+    client.SetFile(file);
+    BackgroundWork& work = engine::Engine::Current().System<BackgroundWork>();
+    const std::string padding(1000, 'x');
+    constexpr int kEvents = 3000;  // about three megabytes
+    for (int i = 0; i < kEvents; ++i) {
+        client.Send({{"name", "event_" + std::to_string(i)}, {"padding", padding}});
+        if (i % 100 == 99) {
+            client.Flush(work);
+            client.WaitForWriter();
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), AnalyticsClient::kMaxFileBytes);
+    std::ifstream in(file);
+    std::string line, last;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ASSERT_NO_THROW((void)nlohmann::json::parse(line)) << "line " << lines;
+        last = line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 300);
+    EXPECT_EQ(nlohmann::json::parse(last)["name"], "event_" + std::to_string(kEvents - 1));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
