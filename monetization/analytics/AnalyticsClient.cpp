@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,18 +29,15 @@ void TrimJournal(const std::filesystem::path& file) {
     const uintmax_t size = std::filesystem::file_size(file, error);
     if (error || size <= AnalyticsClient::kMaxFileBytes)
         return;
-    std::string text;
-    {
-        std::ifstream in(file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const size_t keep = AnalyticsClient::kMaxFileBytes / 2;
-    const size_t from = text.find('\n', text.size() - keep);
+    // Copied from the first line that begins in the newest half, without holding the file.
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - AnalyticsClient::kMaxFileBytes / 2));
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     const std::filesystem::path shortened = file.string() + ".tmp";
     {
         std::ofstream out(shortened, std::ios::binary | std::ios::trunc);
-        if (from != std::string::npos)
-            out.write(text.data() + from + 1, static_cast<std::streamsize>(text.size() - from - 1));
+        if (in.peek() != std::ifstream::traits_type::eof())
+            out << in.rdbuf();
         if (!out) {
             std::fprintf(stderr, "analytics: cannot shorten %s\n", file.string().c_str());
             return;

@@ -49,6 +49,11 @@ wait 1
 """
 
 
+# The data directory's bound: four analytics files of at most a megabyte each, the save and the
+# outbox of a few kilobytes.
+MAX_DATA_BYTES = 6 << 20
+
+
 def script_body(path):
     with open(path, encoding="utf-8") as f:
         return [line.rstrip("\n") for line in f
@@ -172,12 +177,16 @@ def main():
             "roundSecondsFirstQuarter": round(head, 3), "roundSecondsLastQuarter": round(tail, 3),
             "dataBytesAfterFirstRound": played[0]["dataBytes"],
             "dataBytesAtEnd": played[-1]["dataBytes"],
+            # Every tenth round, to tell a level that is reached from a steady climb.
+            "residentKbByRound": [r["residentKb"] for r in played[::max(1, len(played) // 10)]],
+            "roundSecondsByRound": [round(r["wall"], 2)
+                                    for r in played[::max(1, len(played) // 10)]],
         })
         if end_kb > start_kb * 1.10:
             problems.append("resident memory grew from %d kB to %d kB" % (start_kb, end_kb))
         if tail > head * 1.5:
             problems.append("a round took %.3f s at the start and %.3f s at the end" % (head, tail))
-        if played[-1]["dataBytes"] > max(4 * played[0]["dataBytes"], 1 << 20):
+        if played[-1]["dataBytes"] > MAX_DATA_BYTES:
             problems.append("the data directory grew from %d to %d bytes" % (
                 played[0]["dataBytes"], played[-1]["dataBytes"]))
     if log_errors:

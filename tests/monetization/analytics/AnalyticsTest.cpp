@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/AnalyticsFiles.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/analytics/UserInfo.h"
@@ -182,6 +184,45 @@ TEST(AnalyticsTest, AClientsFileStaysBoundedAndKeepsItsNewestWholeLines) {
     EXPECT_GT(lines, 300);
     EXPECT_EQ(nlohmann::json::parse(last)["name"], "event_" + std::to_string(kEvents - 1));
     std::filesystem::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+// What the outbox's batch files and the clients' files hold after a crash, a full disk or a
+// hand edit: a batch is taken only whole and in its form; a journal line that does not read is
+// shown as its text.
+TEST(AnalyticsTest, ABatchFileIsTakenOnlyInItsFormAndAJournalReadsPastBrokenLines) {
+    struct Case {
+        const char* text;
+        const char* problem;  // empty: a batch
+    };
+    const Case cases[] = {
+        {R"({"batch": "b1", "service": "firebase", "events": [{"name": "a"}]})", ""},
+        {R"({"batch": "b1", "service": "firebase", "events": []})", ""},
+        {R"({"batch": "b1", "service": "firebase", "events": [{"name": "a"})", "not valid JSON"},
+        {R"({"batch": "b1", "service": "firebase", "events": [1e999]})", "not valid JSON"},
+        {"", "not valid JSON"},
+        {"[]", "not an object"},
+        {R"({"service": "firebase", "events": []})", "no text at \"batch\""},
+        {R"({"batch": 7, "service": "firebase", "events": []})", "no text at \"batch\""},
+        {R"({"batch": "b1", "events": []})", "no text at \"service\""},
+        {R"({"batch": "b1", "service": "firebase", "events": {}})", "no array at \"events\""},
+        {R"({"batch": "b1", "service": "firebase", "events": [{}, "x"]})",
+         "event 1 is not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BatchProblem(c.text), c.problem);
+    }
+
+    std::istringstream journal("{\"seq\": 1}\n{\"seq\": 2\n\n{\"seq\": 3}\n{\"seq\": 4}");
+    const nlohmann::json events = JournalEvents(journal, 3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "");
+    EXPECT_EQ(events[1]["seq"], 3);
+    EXPECT_EQ(events[2]["seq"], 4) << "a last line without its newline still reads";
 }
 
 }  // namespace
