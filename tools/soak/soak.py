@@ -3,7 +3,7 @@
 view opened, interstitials asked for and rewarded ads watched, with the ad networks failing at
 random, the network flapping and the remote configuration server never answering. Checks that
 the game neither stops nor grows: the run ends cleanly, resident memory at the end stays within
-a tenth of what it was after the first round, a round takes as long at the end as at the start,
+a tenth of what it was after the first round, a frame costs as much processor time at the end as at the start,
 the data directory stays bounded, and the log holds no error beyond those the views give when
 forced open out of their flow.
 
@@ -89,6 +89,17 @@ def resident_kb(pid):
     return None
 
 
+def cpu_seconds(pid):
+    """User and system time the process has used so far: unlike the wall clock, not stretched by
+    other work on the machine."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return None
+
+
 def folder_bytes(path):
     total = 0
     for folder, _, files in os.walk(path):
@@ -143,14 +154,18 @@ def main():
     rounds = []
     began = time.monotonic()
     last = began
+    last_cpu, last_frame = 0.0, 0
     for line in process.stdout:
         if not line.startswith("{"):
             continue
         state = json.loads(line)
         now = time.monotonic()
+        cpu = cpu_seconds(process.pid) or last_cpu
+        frames = max(1, state["frame"] - last_frame)
         rounds.append({"virtual": state["time"], "wall": now - last,
+                       "frameMs": 1000.0 * (cpu - last_cpu) / frames,
                        "residentKb": resident_kb(process.pid), "dataBytes": folder_bytes(data)})
-        last = now
+        last, last_cpu, last_frame = now, cpu, state["frame"]
     code = process.wait()
     stderr = errors[0] if errors else ""
     log_path = os.path.join(data, "knotfall.log")
@@ -169,23 +184,24 @@ def main():
                "wallSeconds": round(time.monotonic() - began, 1), "logErrors": len(log_errors)}
     if len(played) >= 3:
         start_kb, end_kb = played[0]["residentKb"], played[-1]["residentKb"]
-        head = statistics.median(r["wall"] for r in played[:max(1, len(played) // 4)])
-        tail = statistics.median(r["wall"] for r in played[-max(1, len(played) // 4):])
+        head = statistics.median(r["frameMs"] for r in played[:max(1, len(played) // 4)])
+        tail = statistics.median(r["frameMs"] for r in played[-max(1, len(played) // 4):])
         figures.update({
             "residentKbAfterFirstRound": start_kb, "residentKbAtEnd": end_kb,
             "residentKbMax": max(r["residentKb"] for r in played),
-            "roundSecondsFirstQuarter": round(head, 3), "roundSecondsLastQuarter": round(tail, 3),
+            "frameCpuMsFirstQuarter": round(head, 3), "frameCpuMsLastQuarter": round(tail, 3),
             "dataBytesAfterFirstRound": played[0]["dataBytes"],
             "dataBytesAtEnd": played[-1]["dataBytes"],
             # Every tenth round, to tell a level that is reached from a steady climb.
             "residentKbByRound": [r["residentKb"] for r in played[::max(1, len(played) // 10)]],
-            "roundSecondsByRound": [round(r["wall"], 2)
-                                    for r in played[::max(1, len(played) // 10)]],
+            "frameCpuMsByRound": [round(r["frameMs"], 3)
+                                  for r in played[::max(1, len(played) // 10)]],
         })
         if end_kb > start_kb * 1.10:
             problems.append("resident memory grew from %d kB to %d kB" % (start_kb, end_kb))
         if tail > head * 1.5:
-            problems.append("a round took %.3f s at the start and %.3f s at the end" % (head, tail))
+            problems.append("a frame took %.3f ms of processor time at the start and %.3f ms at "
+                            "the end" % (head, tail))
         if played[-1]["dataBytes"] > MAX_DATA_BYTES:
             problems.append("the data directory grew from %d to %d bytes" % (
                 played[0]["dataBytes"], played[-1]["dataBytes"]))
