@@ -177,7 +177,8 @@ TEST(AnalyticsTest, AClientsFileStaysBoundedAndKeepsItsNewestWholeLines) {
     std::string line, last;
     int lines = 0;
     while (std::getline(in, line)) {
-        ASSERT_NO_THROW((void)nlohmann::json::parse(line)) << "line " << lines;
+        ASSERT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded())
+            << "line " << lines;
         last = line;
         ++lines;
     }
