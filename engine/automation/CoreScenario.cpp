@@ -1,8 +1,12 @@
 // The scenario commands and state that belong to the engine core: frames, waits, the dump and
 // expectations, and the frame, time and scene keys of the state.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -121,6 +125,25 @@ const ScenarioCommandRegistration absent(
          return std::nullopt;
      }});
 
+// The processor time the process has used and its resident memory, as a long session reads them
+// at the line it is at (read from outside, a pipe's buffering would blur which line that is).
+json ProcessUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    long residentPages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        if (std::fscanf(statm, "%ld %ld", &size, &residentPages) != 2)
+            residentPages = 0;
+        std::fclose(statm);
+    }
+    return {{"cpuSeconds", seconds(usage.ru_utime) + seconds(usage.ru_stime)},
+            {"residentKb", residentPages * (sysconf(_SC_PAGESIZE) / 1024)}};
+}
+
 const bool coreState = [] {
     StateDump::AddSection("core", [](json& state) {
         Engine& engine = Engine::Current();
@@ -133,6 +156,7 @@ const bool coreState = [] {
         state["scenes"] = scenes;
         Scene* active = manager.GetActiveScene();
         state["activeScene"] = active ? json(active->name()) : json();
+        state["process"] = ProcessUsage();
     });
     return true;
 }();

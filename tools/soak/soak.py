@@ -74,30 +74,8 @@ def round_script(rng, levels, views):
     for level in levels:
         lines += level
     lines += ADS.splitlines()
-    lines.append("dump frame time coins lives views ads.retries")
+    lines.append("dump frame time process views ads.retries")
     return lines
-
-
-def resident_kb(pid):
-    try:
-        with open("/proc/%d/status" % pid) as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
-
-
-def cpu_seconds(pid):
-    """User and system time the process has used so far: unlike the wall clock, not stretched by
-    other work on the machine."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    except (OSError, IndexError, ValueError):
-        return None
 
 
 def folder_bytes(path):
@@ -137,7 +115,7 @@ def main():
     # The remote configuration server never answers: the loading stage's fetch times out. The
     # game reads its whole script before it starts, so every round is written at once: enough
     # of them to pass the virtual time asked for.
-    first = ["remote serve silent", "wait 12", "dump frame time coins lives views"]
+    first = ["remote serve silent", "wait 12", "dump frame time process views"]
     one_round = round_script(random.Random(0), levels, views)
     round_seconds = sum(float(l.split()[1]) for l in one_round if l.startswith("wait "))
     count = max(3, int(args.minutes * 60.0 / round_seconds) + 1)
@@ -155,16 +133,19 @@ def main():
     began = time.monotonic()
     last = began
     last_cpu, last_frame = 0.0, 0
+    # Memory and processor time come from the dump itself, as of the line it ends: read from
+    # outside, the pipe's buffering would blur which round they belong to.
     for line in process.stdout:
         if not line.startswith("{"):
             continue
         state = json.loads(line)
         now = time.monotonic()
-        cpu = cpu_seconds(process.pid) or last_cpu
+        cpu = state["process"]["cpuSeconds"]
         frames = max(1, state["frame"] - last_frame)
         rounds.append({"virtual": state["time"], "wall": now - last,
                        "frameMs": 1000.0 * (cpu - last_cpu) / frames,
-                       "residentKb": resident_kb(process.pid), "dataBytes": folder_bytes(data)})
+                       "residentKb": state["process"]["residentKb"],
+                       "dataBytes": folder_bytes(data)})
         last, last_cpu, last_frame = now, cpu, state["frame"]
     code = process.wait()
     stderr = errors[0] if errors else ""
