@@ -43,7 +43,8 @@ TIMERS = ("freeLives", "freeCoins", "adMultiplier")
 
 def session_lines(path):
     with open(path, encoding="utf-8") as f:
-        return [line.rstrip("\n") for line in f if line.strip() and not line.lstrip().startswith("#")]
+        return [line.rstrip("\n") for line in f
+                if line.strip() and not line.lstrip().startswith("#")]
 
 
 def acknowledged_script(lines):
@@ -178,7 +179,10 @@ def trial(number, game, assets, lines, script, reference, work, seed):
     result = run_game(game, assets, data, DUMP + "\n", fresh=False)
     outcome = {"killed": killed, "midWrite": mid_write, "failure": None}
     log_path = os.path.join(data, "knotfall.log")
-    log = open(log_path, encoding="utf-8", errors="replace").read() if os.path.exists(log_path) else ""
+    log = ""
+    if os.path.exists(log_path):
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            log = f.read()
     found = dumps(result.stdout)
     if result.returncode != 0 or not found:
         outcome["failure"] = "the restart failed (exit %d): %s" % (result.returncode,

@@ -3,9 +3,9 @@
 view opened, interstitials asked for and rewarded ads watched, with the ad networks failing at
 random, the network flapping and the remote configuration server never answering. Checks that
 the game neither stops nor grows: the run ends cleanly, resident memory at the end stays within
-a tenth of what it was after the first round, a frame costs as much processor time at the end as at the start,
-the data directory stays bounded, and the log holds no error beyond those the views give when
-forced open out of their flow.
+a tenth of what it was after the first round, a frame costs as much processor time at the end as
+at the start, the data directory stays bounded, and the log holds no error beyond those the
+views give when forced open out of their flow.
 
     tools/soak/soak.py --game build/release/knotfall --minutes 120
 
@@ -150,7 +150,10 @@ def main():
     code = process.wait()
     stderr = errors[0] if errors else ""
     log_path = os.path.join(data, "knotfall.log")
-    log = open(log_path, encoding="utf-8", errors="replace").read() if os.path.exists(log_path) else ""
+    log = ""
+    if os.path.exists(log_path):
+        with open(log_path, encoding="utf-8", errors="replace") as f:
+            log = f.read()
     expected = forced_open_errors(args.game)
     log_errors = [line for line in log.splitlines()
                   if line.startswith("error: ") and line not in expected]
