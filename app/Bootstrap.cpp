@@ -24,8 +24,9 @@ void InstallGameServices(engine::Engine& engine, bool unattended, bool freshData
 }
 
 void OpenStartScene(const Options& options, engine::Engine& engine) {
-    if (options.StartsOnSplash())
-        OpenSplashScene(engine);
-    else
-        OpenMenuScene(engine);
+    switch (options.StartsAt()) {
+        case Options::Start::Splash: OpenSplashScene(engine); break;
+        case Options::Start::AdsTest: OpenAdTestScreen(engine); break;
+        case Options::Start::Menu: OpenMenuScene(engine); break;
+    }
 }

@@ -31,8 +31,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     std::string start;
     cli.add_option("--start", start,
                    "Where the run starts: splash (the splash and loading stages, the default "
-                   "without --level or --script) or menu (the menu scene at once)")
-        ->check(CLI::IsMember({"splash", "menu"}));
+                   "without --level or --script), menu (the menu scene at once) or ads-test "
+                   "(the developer's ad test screen, then the loading stage)")
+        ->check(CLI::IsMember({"splash", "menu", "ads-test"}));
     AddWindowOptions(cli, options.window);
     try {
         cli.parse(argc, argv);
@@ -42,7 +43,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (!start.empty())
-        options.splash = start == "splash";
+        options.start = start == "splash"  ? Options::Start::Splash
+                        : start == "menu" ? Options::Start::Menu
+                                          : Options::Start::AdsTest;
     if (!level.empty()) {
         const auto mode = GameModeFromName(level[0]);
         const auto index = engine::ParseArgument<int>(level[1]);

@@ -17,10 +17,14 @@ struct Options {
     bool freshData = false;     // start without saved state
     // Open this level (mode, 0-based index) instead of the menu: designers and screenshots.
     std::optional<std::pair<GameMode, int>> level;
-    // Start on the splash and the loading stage (true) or straight on the menu scene: by default
-    // a plain run starts on the splash, and --level and scripts take the fast path.
-    std::optional<bool> splash;
-    bool StartsOnSplash() const { return splash.value_or(!level && script.empty()); }
+    // Where the run starts: the splash and the loading stage, straight on the menu scene, or the
+    // developer's ad test screen over the loading stage. By default a plain run starts on the
+    // splash, and --level and scripts take the fast path to the menu.
+    enum class Start { Splash, Menu, AdsTest };
+    std::optional<Start> start;
+    Start StartsAt() const {
+        return start.value_or(!level && script.empty() ? Start::Splash : Start::Menu);
+    }
     WindowOptions window;  // the windowed game's own options
 };
 

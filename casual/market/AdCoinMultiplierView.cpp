@@ -74,6 +74,7 @@ void AdCoinMultiplierView::Show(const std::any& model) {
     BaseUIViewController::Show(model);
     const auto* coins = std::any_cast<std::shared_ptr<ITimeBasedCoins>>(&model);
     _timeBasedCoinsView = coins ? *coins : nullptr;
+    claimPaid_ = false;
     AdCoinMultiplierViewRefs* refs = Refs();
     if (!refs)
         return;
@@ -231,9 +232,7 @@ void AdCoinMultiplierView::SetClaimButtonsInteractable(bool interactable) {
 
 void AdCoinMultiplierView::ClaimButtonClicked() {
     SetClaimButtonsInteractable(false);
-    if (_timeBasedCoinsView)
-        _timeBasedCoinsView->AdCoinsMultiplierClaimReward(1);
-    CloseAfterClaim();
+    PayClaim(1);
 }
 
 void AdCoinMultiplierView::MultiplierClaimButtonClicked() {
@@ -251,10 +250,22 @@ void AdCoinMultiplierView::MultiplierClaimButtonClicked() {
             view->ResetMultiplierRow();
             return;
         }
-        if (view->_timeBasedCoinsView)
-            view->_timeBasedCoinsView->AdCoinsMultiplierClaimReward(multiplier);
-        view->CloseAfterClaim();
+        view->PayClaim(multiplier);
     });
+}
+
+void AdCoinMultiplierView::OnApplicationPause(bool paused) {
+    if (!paused && !claimPaid_)
+        SetClaimButtonsInteractable(true);
+}
+
+void AdCoinMultiplierView::PayClaim(int multiplier) {
+    if (claimPaid_)
+        return;
+    claimPaid_ = true;
+    if (_timeBasedCoinsView)
+        _timeBasedCoinsView->AdCoinsMultiplierClaimReward(multiplier);
+    CloseAfterClaim();
 }
 
 void AdCoinMultiplierView::RemainingTimeBackButtonClicked() {

@@ -30,6 +30,11 @@ public:
     void InitializeButtons() override {}
     // While the arrow sweeps, the multiplied claim's label follows the cell under it.
     void Update() override;
+    // Back from the background (a phone leaves the game for a full-screen advertisement), both
+    // claim buttons take taps again, so an advertisement that never reported back does not leave
+    // the pop-up stuck. Not once a claim has been paid: the pop-up is closing, and a second tap
+    // would pay again.
+    void OnApplicationPause(bool paused) override;
 
     void ClaimButtonClicked();
     void MultiplierClaimButtonClicked();
@@ -45,6 +50,8 @@ private:
     void ResetMultiplierRow();
     void SetMultiplier(float multiplier);
     void SetClaimButtonsInteractable(bool interactable);
+    // Grants the coins times `multiplier` and closes the pop-up, once per opening.
+    void PayClaim(int multiplier);
     void CloseAfterClaim();
 
     std::shared_ptr<ITimeBasedCoins> _timeBasedCoinsView;
@@ -55,6 +62,7 @@ private:
     engine::Tween _animation;
     float _currentMultiplier = 1.0f;
     bool _multiplierShown = false;  // the label shows _currentMultiplier
+    bool claimPaid_ = false;        // this opening's reward has been granted
     engine::RoutineHandle _remainingTimeCR;
     VeskKit::UIView::ButtonListeners buttons_;
 };

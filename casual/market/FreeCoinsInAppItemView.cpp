@@ -13,8 +13,10 @@ using VeskKit::UIView::SetShown;
 using VeskKit::UIView::SetText;
 
 void FreeCoinsInAppItemView::PreInitialize() {
-    if (_timeBasedCoins)
+    if (_timeBasedCoins) {
+        _timeBasedCoins->ReloadFreeCoinsClaimTime();
         return;
+    }
     BaseMarketItemView::PreInitialize();
     _timeBasedCoins = std::make_unique<TimeBasedCoinsController>(
         TimeBasedCoinsController::Kind::FreeCoins, ProductData);
@@ -44,8 +46,13 @@ engine::Routine FreeCoinsInAppItemView::Countdown() {
 }
 
 void FreeCoinsInAppItemView::BuyItem() {
-    if (!_timeBasedCoins || !_timeBasedCoins->IsAvailable())
+    if (!_timeBasedCoins)
         return;
+    _timeBasedCoins->ReloadFreeCoinsClaimTime();
+    if (!_timeBasedCoins->IsAvailable()) {
+        UpdateData();
+        return;
+    }
     SetShown(NotifDot, false);
     EM::DoFireUpdateFreeCoinNotif(false);
     _timeBasedCoins->FreeCoinsClaimReward();

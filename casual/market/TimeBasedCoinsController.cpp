@@ -19,10 +19,14 @@ TimeBasedCoinsController::TimeBasedCoinsController(Kind kind,
         _adCoinMultRewardInterval = config->AdCoinMultiplierRewardTime;
     }
     if (kind == Kind::FreeCoins)
-        FreeCoinsLastClaimTime = MarketState::FreeCoinsClaimTime(_rewardInterval);
+        ReloadFreeCoinsClaimTime();
     else
         AdCoinsMultiplierLastClaimTime =
             MarketState::AdCoinsMultiplierClaimTime(_adCoinMultRewardInterval);
+}
+
+void TimeBasedCoinsController::ReloadFreeCoinsClaimTime() {
+    FreeCoinsLastClaimTime = MarketState::FreeCoinsClaimTime(_rewardInterval);
 }
 
 float TimeBasedCoinsController::RemainingTime() const {

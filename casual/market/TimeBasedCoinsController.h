@@ -27,6 +27,9 @@ public:
     void AdCoinsMultiplierClaimReward(int mult) override;
 
     const VeskKit::Configurations::MarketItemData& data() const { return data_; }
+    // Takes the free-coins claim time from the store again: another item of the same reward (the
+    // market's and the coin pop-up's) may have claimed it since this one last looked.
+    void ReloadFreeCoinsClaimTime();
 
 private:
     int _rewardInterval = 0;

@@ -55,6 +55,10 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // The application went to the background (true) or came back to the foreground (false):
+    // a phone app leaving for another app or a full-screen advertisement, or the window losing
+    // and regaining focus. Heard by enabled, started components (Engine::SetApplicationPaused).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

@@ -105,6 +105,13 @@ void Engine::Tick() {
     ForEachSystem([](EngineSystem& s) { s.Render(); });
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_)
+        return;
+    applicationPaused_ = paused;
+    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void Engine::RunFixedStep() {
     time_.inFixedStep = true;
     RunPendingStarts();

@@ -88,6 +88,11 @@ public:
     // Asks the application to stop after this frame (the window's close, a script's end).
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // The platform says the application went to the background or came back (the window's focus,
+    // a phone's app switch, the scenario command `app`). Each change is told once to every
+    // enabled component through OnApplicationPause; repeating the current state tells nothing.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
 private:
     friend class Component;
@@ -120,6 +125,7 @@ private:
     double fixedAccumulator_ = 0.0;
     TimeState time_;
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
 
     std::vector<Component*> enabled_;  // null where a component left mid-iteration
     size_t enabledHoles_ = 0;

@@ -59,4 +59,8 @@ void Network::SetOverride(std::optional<bool> online) {
     state().override = online;
 }
 
+std::optional<bool> Network::Override() {
+    return state().override;
+}
+
 }  // namespace engine

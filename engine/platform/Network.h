@@ -50,6 +50,7 @@ public:
     static void SetBackend(std::unique_ptr<ReachabilityBackend> backend);
     // True: reachable through the local network; false: not reachable; nullopt: ask the back-end.
     static void SetOverride(std::optional<bool> online);
+    static std::optional<bool> Override();
 };
 
 }  // namespace engine

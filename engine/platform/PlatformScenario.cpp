@@ -1,5 +1,6 @@
 // The scenario commands and state of the platform services: moving the wall clock (lives and
-// free-coins timers) and switching the network off and on.
+// free-coins timers), switching the network off and on, and sending the application to the
+// background and back.
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/WallClock.h"
 
@@ -42,10 +44,22 @@ const ScenarioCommandRegistration net(
          return std::nullopt;
      }});
 
+// What a phone does when the player switches to another app and back; the window does the same
+// when it loses and regains focus.
+const ScenarioCommandRegistration app(
+    {"app", "app background|foreground",
+     [](ScenarioContext&, const std::vector<std::string>& args) -> std::optional<std::string> {
+         if (args.size() != 1 || (args[0] != "background" && args[0] != "foreground"))
+             return "expected background or foreground";
+         Engine::Current().SetApplicationPaused(args[0] == "background");
+         return std::nullopt;
+     }});
+
 const bool platformState = [] {
     StateDump::AddSection("platform", [](nlohmann::json& state) {
         state["clockOffset"] = WallClock::OffsetSeconds();
         state["online"] = Network::Reachability() != NetworkReachability::NotReachable;
+        state["background"] = Engine::Current().applicationPaused();
     });
     return true;
 }();

@@ -58,6 +58,7 @@ void WindowSystem::SetFocused(bool focused, RawInput& input) {
         input.ReleaseAll();
     if (onFocusChanged)
         onFocusChanged(focused);
+    engine_.SetApplicationPaused(!focused);
 }
 
 void WindowSystem::Input() {

@@ -260,23 +260,25 @@ void ScrollRect::LateUpdate() {
     hasPrevious_ = true;
 }
 
+void ScrollRect::ReadScrollRectFields(const FieldReader& f) {
+    f.Link("content", content);
+    f.Link("viewport", viewport);
+    horizontal = f.Bool("horizontal", horizontal);
+    vertical = f.Bool("vertical", vertical);
+    movementType = ReadEnum<MovementType>(f, "movementType",
+                                          {{"Unrestricted", MovementType::Unrestricted},
+                                           {"Elastic", MovementType::Elastic},
+                                           {"Clamped", MovementType::Clamped}},
+                                          movementType);
+    elasticity = f.Float("elasticity", elasticity);
+    inertia = f.Bool("inertia", inertia);
+    decelerationRate = f.Float("decelerationRate", decelerationRate);
+}
+
 namespace {
 
-const ComponentRegistration<ScrollRect> registration("ScrollRect", [](ScrollRect& s,
-                                                                      const FieldReader& f) {
-    f.Link("content", s.content);
-    f.Link("viewport", s.viewport);
-    s.horizontal = f.Bool("horizontal", s.horizontal);
-    s.vertical = f.Bool("vertical", s.vertical);
-    s.movementType = ReadEnum<MovementType>(f, "movementType",
-                                            {{"Unrestricted", MovementType::Unrestricted},
-                                             {"Elastic", MovementType::Elastic},
-                                             {"Clamped", MovementType::Clamped}},
-                                            s.movementType);
-    s.elasticity = f.Float("elasticity", s.elasticity);
-    s.inertia = f.Bool("inertia", s.inertia);
-    s.decelerationRate = f.Float("decelerationRate", s.decelerationRate);
-});
+const ComponentRegistration<ScrollRect> registration(
+    "ScrollRect", [](ScrollRect& s, const FieldReader& f) { s.ReadScrollRectFields(f); });
 
 }  // namespace
 }  // namespace engine::ui

@@ -13,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/PointerHandler.h"
@@ -57,6 +58,10 @@ public:
 
     void OnDisable() override;
     void LateUpdate() override;
+
+    // Template fields: "content", "viewport", "horizontal", "vertical", "movementType",
+    // "elasticity", "inertia" and "decelerationRate" (for scroll views of other types too).
+    void ReadScrollRectFields(const FieldReader& f);
 
 protected:
     // The viewport's rectangle, and the content's bounds in the viewport's space.

@@ -53,7 +53,7 @@ engine::Routine ConnectivityDialogView::UpdateConnectionStatus(float waitTime) {
     // One chain polls for as long as the component lives; each start request adds a chain.
     for (float wait = waitTime;; wait = kPollInterval) {
         co_await engine::WaitForSecondsRealtime{wait};
-        ConnectionStatus = Utils::Utility::IsInternetAvailable();
+        ConnectionStatus = Utils::Utility::IsInternetUsable();
         OnCheckForConnection();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The dialog that covers the game while the device reports no network, when the remote switch
-// insists on one. It is not a view of the registry: it outlives scene changes on its own canvas
+// The dialog that covers the game while the device reports no network or the connectivity probe
+// reaches nothing (Utility::IsInternetUsable), when the remote switch insists on a connection. It is not a view of the registry: it outlives scene changes on its own canvas
 // and is driven by two events. Polling starts only when the menu scene asks for it (the switch
 // is on); from then on the state is read 3 s later and every second after that, and the dialog
 // shows or hides itself to match, without any press.

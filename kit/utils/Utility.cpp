@@ -9,6 +9,12 @@ bool Utility::IsInternetAvailable() {
     return engine::Network::Reachability() != engine::NetworkReachability::NotReachable;
 }
 
+bool Utility::IsInternetUsable() {
+    if (const std::optional<bool> pinned = engine::Network::Override())
+        return *pinned;
+    return IsInternetAvailable() && IsInternetConnected;
+}
+
 void Utility::Initialize() {
     isOldIphone = true;
     isIphoneX = engine::Screen::width() == 1125 && engine::Screen::height() == 2436;

@@ -12,12 +12,16 @@ class Utility {
 public:
     static inline bool isIphoneX = false;
     static inline bool isOldIphone = false;
-    // Written by the connectivity probe; no flow reads it.
-    static inline bool IsInternetConnected = false;
+    // Whether the connectivity probe's last request went through. True until a probe says
+    // otherwise, so a run without a probe (no address set) is never taken for offline.
+    static inline bool IsInternetConnected = true;
 
     // True when the device reports any network reachability (carrier data or local network). No
     // request is made: a network without working internet still answers true.
     static bool IsInternetAvailable();
+    // What the no-network dialog goes by: reachable, and the probe's last request went through.
+    // A network state a script pins (`net online|offline`) decides alone, at once.
+    static bool IsInternetUsable();
 
     // Run once when the menu scene starts: isOldIphone becomes true, isIphoneX whether the screen
     // is exactly 1125 x 2436 pixels.

@@ -7,6 +7,7 @@
 #include "kit/utils/Utility.h"
 #include "monetization/ads/AdRetry.h"
 #include "monetization/ads/AdsEvents.h"
+#include "monetization/ads/SdkDebugPanel.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/GAManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
@@ -217,6 +218,12 @@ void AdmobAdNetwork::ShowRewardedAd(const std::string& placement,
              VeskKit::Events::EventManager::DoFireOnAdmobInterAdClosed();
              LoadRewardedAd();
          }});
+}
+
+void AdmobAdNetwork::OpenAdInspector() {
+    ShowSdkDebugPanel("AdMob ad inspector", *sdk_,
+                      "test device " + Masked(sdk_->Settings().testDeviceId),
+                      {kAdFormats.begin(), kAdFormats.end()}, transform());
 }
 
 // App open -------------------------------------------------------------------------------------

@@ -52,9 +52,12 @@ public:
     bool IsShowingFullScreen() const override { return sdk_->IsShowingFullScreen(); }
     bool IsBannerShown() const override { return sdk_->IsStripShown(AdFormat::Banner); }
 
+    // AdMob's ad inspector: its ad units and what their loads came to.
+    void OpenAdInspector();
     void LoadAppOpenAd();
     bool IsAppOpenAdAvailable() const;
     SimulatedAdSdk& Sdk() { return *sdk_; }
+    SimulatedAdSdk* StandInSdk() override { return sdk_.get(); }
 
 private:
     engine::Routine StartUp();

@@ -356,11 +356,7 @@ void AdStandIns::Simulate(AdSimulation next) {
     if (settings.viewer != AdViewer::Player)
         settings.viewer = next.earn ? AdViewer::Watch : AdViewer::Close;
     for (IAdNetwork* network : {ads_.adNetwork.Get(), ads_.admobAdNetwork.Get()}) {
-        SimulatedAdSdk* sdk = nullptr;
-        if (auto* max = dynamic_cast<MaxAdNetwork*>(network))
-            sdk = &max->Sdk();
-        else if (auto* admob = dynamic_cast<AdmobAdNetwork*>(network))
-            sdk = &admob->Sdk();
+        SimulatedAdSdk* sdk = network ? network->StandInSdk() : nullptr;
         if (!sdk)
             continue;
         if (!next.fill)

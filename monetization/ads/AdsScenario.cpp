@@ -8,9 +8,12 @@
 #include "engine/automation/ScenarioArguments.h"
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
+#include "engine/core/FindObjects.h"
 #include "monetization/ads/AdmobAdNetwork.h"
 #include "monetization/ads/AdsManager.h"
 #include "monetization/ads/MaxAdNetwork.h"
+#include "monetization/ads/SdkDebugPanel.h"
+#include "monetization/startup/AdTestScript.h"
 #include "monetization/services/ServiceSettings.h"
 
 namespace {
@@ -159,6 +162,34 @@ const engine::ScenarioCommandRegistration adsCommand(
          return std::string("expected: ") + kUsage;
      }});
 
+// The SDK whose MREC is up ("AppLovin MAX", "AdMob"), or null.
+nlohmann::json MrecShown(IAdNetwork* max, IAdNetwork* admob) {
+    for (IAdNetwork* network : {max, admob}) {
+        const SimulatedAdSdk* sdk = network ? network->StandInSdk() : nullptr;
+        if (sdk && sdk->IsStripShown(AdFormat::MREC))
+            return sdk->Vendor();
+    }
+    return nullptr;
+}
+
+nlohmann::json Debugger() {
+    const SdkDebugPanel* panel = OpenSdkDebugPanel();
+    if (!panel)
+        return nullptr;
+    nlohmann::json rows = nlohmann::json::object();
+    for (const SdkDebugPanel::Row& row : panel->Rows())
+        rows[std::string(AdFormatName(row.format))] = {
+            {"adUnit", row.adUnit}, {"state", row.state}, {"loads", row.loads}};
+    return {{"title", panel->Title()}, {"header", panel->Header()}, {"formats", rows}};
+}
+
+nlohmann::json AdTestScreen() {
+    const AdTestScript* screen = engine::FindObjectOfType<AdTestScript>();
+    if (!screen || !Services::Current().adTestScreen)
+        return nullptr;
+    return {{"status", screen->Status()}};
+}
+
 nlohmann::json Retries(IAdNetwork* network) {
     if (auto* admob = dynamic_cast<AdmobAdNetwork*>(network))
         return {{"interstitial", admob->_retryInterstitialAttempt},
@@ -179,6 +210,9 @@ const bool adsState = [] {
                         {"interstitialLoaded", ads.IsInterstitialAdLoaded()},
                         {"showing", standIns.IsShowing()},
                         {"banner", standIns.IsBannerShown()},
+                        {"mrec", MrecShown(ads.adNetwork.Get(), ads.admobAdNetwork.Get())},
+                        {"debugger", Debugger()},
+                        {"testScreen", AdTestScreen()},
                         {"canShowInterstitial", ads.canShowInterstitial},
                         {"maxAvailable", ads.isMaxAvailable},
                         {"maxInitialized", ads.isMaxInitialized},

@@ -7,6 +7,8 @@
 
 #include "engine/core/Component.h"
 
+class SimulatedAdSdk;
+
 class IAdNetwork : public engine::Component {
 public:
     // AdMob and MAX set it once their first banner has loaded.
@@ -34,4 +36,6 @@ public:
     // What the scenario state shows of the network: a full-screen ad is up; the banner is up.
     virtual bool IsShowingFullScreen() const = 0;
     virtual bool IsBannerShown() const = 0;
+    // The SDK stand-in under the network; none for the editor network, which has no SDK.
+    virtual SimulatedAdSdk* StandInSdk() { return nullptr; }
 };

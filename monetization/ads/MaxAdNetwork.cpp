@@ -6,6 +6,7 @@
 #include "monetization/ads/AdRetry.h"
 #include "monetization/ads/AdsEvents.h"
 #include "monetization/ads/MaxSdkEvents.h"
+#include "monetization/ads/SdkDebugPanel.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/GAManager.h"
 #include "monetization/services/ServiceSettings.h"
@@ -55,6 +56,14 @@ engine::Routine MaxAdNetwork::StartUp() {
     CreateBanner();
     co_await engine::WaitForSecondsRealtime{1.0f};
     LoadRewardedAd();
+    if (Services::Current().settings.developmentBuild)
+        ShowMediationDebugger();
+}
+
+void MaxAdNetwork::ShowMediationDebugger() {
+    ShowSdkDebugPanel("MAX mediation debugger", *sdk_, "SDK key " + Masked(sdk_->Settings().sdkKey),
+                      {AdFormat::Banner, AdFormat::MREC, AdFormat::Interstitial, AdFormat::Rewarded},
+                      transform());
 }
 
 void MaxAdNetwork::Paid(AdFormat format, const std::string& adUnit, int64_t valueMicros) {
@@ -156,6 +165,15 @@ void MaxAdNetwork::ShowBanner() {
 
 void MaxAdNetwork::HideBanner() {
     sdk_->HideStrip(AdFormat::Banner);
+}
+
+void MaxAdNetwork::CreateMRec() {
+    if (!_maxInitComplete || mrecCreated_)
+        return;
+    mrecCreated_ = true;
+    sdk_->Load(AdFormat::MREC, [this](Result result, const std::string&) {
+        isMrecLoaded = result == Result::Loaded;
+    });
 }
 
 void MaxAdNetwork::ShowMRec(const std::string& placement) {

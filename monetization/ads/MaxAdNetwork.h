@@ -41,10 +41,18 @@ public:
     void ShowMRec(const std::string& placement) override;
     void HideMRec() override;
     void ShowAppOpen() override {}
+
+    // The MREC at the bottom centre, loaded as soon as it is made (the game itself never makes
+    // one; the developer ad test screen does). Needs the SDK started, for its ad unit.
+    void CreateMRec();
+    bool IsMRecCreated() const { return mrecCreated_; }
+    // The SDK's mediation debugger: its ad units and what their loads came to.
+    void ShowMediationDebugger();
     bool IsShowingFullScreen() const override { return sdk_->IsShowingFullScreen(); }
     bool IsBannerShown() const override { return sdk_->IsStripShown(AdFormat::Banner); }
 
     SimulatedAdSdk& Sdk() { return *sdk_; }
+    SimulatedAdSdk* StandInSdk() override { return sdk_.get(); }
 
 private:
     engine::Routine StartUp();
@@ -53,4 +61,5 @@ private:
     void RetryLoad(int& attempt, void (MaxAdNetwork::*load)());
 
     std::unique_ptr<SimulatedAdSdk> sdk_;
+    bool mrecCreated_ = false;
 };

@@ -19,7 +19,12 @@ bool SimulatedAdSdk::Chance(double share) {
 }
 
 void SimulatedAdSdk::Initialize(float seconds, std::function<void()> done) {
-    engine::Tweens::DelayedCall(seconds, std::move(done))
+    engine::Tweens::DelayedCall(seconds,
+                                [this, done = std::move(done)] {
+                                    initialized_ = true;
+                                    if (done)
+                                        done();
+                                })
         .SetUpdate(engine::UpdateType::Real)
         .SetLink(owner_);
 }
@@ -30,6 +35,7 @@ void SimulatedAdSdk::Load(AdFormat format,
     if (state.loading.IsActive())
         return;
     ++state.loadsStarted;
+    state.loadState = "loading";
     const AdFormatSimulation& simulation = settings_.Simulation(format);
     const float latency = std::uniform_real_distribution<float>(
         simulation.latencyMin, std::max(simulation.latencyMin, simulation.latencyMax))(random_);
@@ -48,7 +54,16 @@ void SimulatedAdSdk::Load(AdFormat format,
                 result = LoadResult::NoFill;
                 reason = "No fill";
             }
-            State(format).loaded = result == LoadResult::Loaded;
+            FormatState& loaded = State(format);
+            loaded.loaded = result == LoadResult::Loaded;
+            loaded.loadState = result == LoadResult::Loaded   ? "loaded"
+                               : result == LoadResult::NoFill ? "no fill"
+                                                              : "failed: " + reason;
+            if (loaded.loaded && loaded.stripWaiting) {
+                const auto paid = std::move(loaded.stripWaiting);
+                loaded.stripWaiting = nullptr;
+                PutUpStrip(format, paid);
+            }
             if (done)
                 done(result, reason);
         })
@@ -59,8 +74,10 @@ void SimulatedAdSdk::Load(AdFormat format,
 void SimulatedAdSdk::ShowFullScreen(AdFormat format, const std::string& placement,
                                     ShowAnswers answers) {
     FormatState& state = State(format);
+    const bool ready = state.loaded;
     state.loaded = false;
-    if (IsShowingFullScreen() || Chance(settings_.Simulation(format).displayFailure)) {
+    state.loadState = "shown";
+    if (!ready || IsShowingFullScreen() || Chance(settings_.Simulation(format).displayFailure)) {
         if (answers.displayFailed)
             answers.displayFailed();
         return;
@@ -78,13 +95,22 @@ void SimulatedAdSdk::ShowStrip(AdFormat format, std::function<void(int64_t)> pai
     FormatState& state = State(format);
     if (state.strip.Get())
         return;
-    state.strip = &ShowTestStrip(format, vendor_, &owner_.transform());
+    if (!state.loaded) {
+        state.stripWaiting = paid ? std::move(paid) : [](int64_t) {};
+        return;
+    }
+    PutUpStrip(format, paid);
+}
+
+void SimulatedAdSdk::PutUpStrip(AdFormat format, const std::function<void(int64_t)>& paid) {
+    State(format).strip = &ShowTestStrip(format, vendor_, &owner_.transform());
     if (paid)
         paid(settings_.Simulation(format).valueMicros);
 }
 
 void SimulatedAdSdk::HideStrip(AdFormat format) {
     FormatState& state = State(format);
+    state.stripWaiting = nullptr;
     engine::Destroy(state.strip.Get());
     state.strip = nullptr;
 }

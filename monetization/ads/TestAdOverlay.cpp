@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "monetization/ads/AdUiParts.h"
 
 namespace {
 
@@ -19,36 +20,11 @@ constexpr int kCardSortingOrder = 1000;
 
 constexpr glm::vec2 kCardSize{860.0f, 640.0f};
 
-constexpr glm::vec4 kInk{0.16f, 0.2f, 0.42f, 1.0f};
-constexpr glm::vec4 kMutedInk{0.45f, 0.5f, 0.62f, 1.0f};
-
-engine::ui::RectTransform& Element(std::string name, engine::Transform& parent) {
-    engine::GameObject& object = engine::GameObject::Create(std::move(name), &parent);
-    return object.AddComponent<engine::ui::RectTransform>();
-}
-
-engine::ui::Label& Text(std::string name, engine::Transform& parent, std::string text,
-                        glm::vec2 size, float fontSize, glm::vec2 position, glm::vec4 color) {
-    engine::ui::RectTransform& rect = Element(std::move(name), parent);
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    auto& label = rect.gameObject().AddComponent<engine::ui::Label>();
-    label.text = std::move(text);
-    label.color = color;
-    // Shrinks to stay on one line inside its rectangle rather than run over the card's edge.
-    label.wrapping = false;
-    label.autoSize = true;
-    label.fontSizeMax = fontSize;
-    label.fontSizeMin = std::min(24.0f, fontSize);
-    label.overflow = engine::ui::TextOverflow::Ellipsis;
-    return label;
-}
-
-engine::GameObject& Root(const char* name, engine::Transform* parent, int sortingOrder) {
-    engine::GameObject& root = engine::GameObject::Create(name, parent);
-    root.AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
-    return root;
-}
+using ad_ui::Element;
+using ad_ui::kInk;
+using ad_ui::kMutedInk;
+using ad_ui::Root;
+using ad_ui::Text;
 
 std::string CountdownText(AdFormat format, float left) {
     const int seconds = static_cast<int>(std::ceil(std::max(left, 0.0f)));
@@ -89,21 +65,12 @@ TestAdCard& ShowTestAd(AdFormat format, std::string_view vendor, std::string_vie
     self.countdown_ = &Text("Countdown", card.transform(), CountdownText(format, seconds),
                             line + glm::vec2(0, 80), 52.0f, {0.0f, -170.0f}, kInk);
 
-    engine::ui::RectTransform& close = Element("btnClose", root.transform());
-    close.anchorMin = close.anchorMax = {1.0f, 1.0f};
-    close.pivot = {1.0f, 1.0f};
-    close.sizeDelta = {150.0f, 150.0f};
-    close.SetAnchoredPosition({-50.0f, -160.0f});
-    auto& closeImage = close.gameObject().AddComponent<engine::ui::Image>();
-    closeImage.color = {1.0f, 1.0f, 1.0f, 0.9f};
-    closeImage.cornerRadius = 75.0f;
-    auto& button = close.gameObject().AddComponent<engine::ui::Button>();
+    engine::ui::Button& button = ad_ui::CloseButton("btnClose", root.transform());
     button.onClick.Add([handle = engine::Handle<TestAdCard>(&self)] {
         if (TestAdCard* shown = handle.Get())
             shown->Close();
     });
-    Text("Label", close.transform(), "\xC3\x97", {110.0f, 110.0f}, 96.0f, {0.0f, 8.0f}, kInk);
-    self.closeButton_ = &close.gameObject();
+    self.closeButton_ = &button.gameObject();
     self.Refresh();
     return self;
 }

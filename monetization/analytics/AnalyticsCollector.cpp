@@ -84,7 +84,7 @@ SendResult SendOldest(const std::string& address, const std::filesystem::path& o
     }
     const auto http = ParseHttpAddress(address);
     if (!http) {
-        result.problem = "the collector address is not an http:// address";
+        result.problem = "the collector address is not an http:// or https:// address";
         return result;
     }
     httplib::Client client(http->origin);

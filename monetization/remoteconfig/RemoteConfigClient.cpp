@@ -21,18 +21,46 @@ void Later(std::function<void()> call) {
     engine::Tweens::DelayedCall(0.0f, std::move(call)).SetUpdate(engine::UpdateType::Real);
 }
 
-RemoteDocument Download(const std::string& address, const std::filesystem::path& assets,
-                        uint64_t timeoutMs) {
+// Where a fetch goes and whom it trusts, read on the main thread for the worker.
+struct FetchTarget {
+    std::string address;
+    std::filesystem::path assets;
+    std::string caFile;
+    bool allowHttp = false;
+    uint64_t timeoutMs = 0;
+};
+
+RemoteDocument Download(const FetchTarget& target) {
+    const std::string& address = target.address;
     RemoteDocument failed;
     if (const auto http = ParseHttpAddress(address)) {
+        if (!http->secure && !target.allowHttp) {
+            failed.error = address + ": plain http:// is refused (remoteConfigAllowHttp is off)";
+            return failed;
+        }
         httplib::Client client(http->origin);
-        const auto timeout = std::chrono::milliseconds(timeoutMs);
+        if (http->secure) {
+            // The server must prove it is the one named: its certificate chains to the CA file
+            // (or the system's trusted certificates) and names the host.
+            client.enable_server_certificate_verification(true);
+            if (!target.caFile.empty())
+                client.set_ca_cert_path(target.caFile);
+        }
+        const auto timeout = std::chrono::milliseconds(target.timeoutMs);
         client.set_connection_timeout(timeout);
         client.set_read_timeout(timeout);
         client.set_write_timeout(timeout);
         const auto response = client.Get(http->path);
         if (!response) {
             failed.error = address + ": " + httplib::to_string(response.error());
+            if (response.error() == httplib::Error::SSLServerVerification) {
+                const long result = client.get_openssl_verify_result();
+                // A chain that verifies but fails still names another host.
+                failed.error += std::string(" (") +
+                                (result == X509_V_OK ? "the certificate does not name the host"
+                                                     : X509_verify_cert_error_string(result)) +
+                                ")";
+            }
             return failed;
         }
         if (response->status == 429) {
@@ -47,13 +75,13 @@ RemoteDocument Download(const std::string& address, const std::filesystem::path&
         }
         return ParseRemoteDocument(response->body, address);
     }
-    if (address.rfind("https://", 0) == 0 || address.find("://") != std::string::npos) {
-        failed.error = address + ": only http:// addresses and file paths are served here";
+    if (address.find("://") != std::string::npos) {
+        failed.error = address + ": only https:// (or http://) addresses and file paths are served";
         return failed;
     }
     std::filesystem::path path(address);
     if (path.is_relative())
-        path = assets / path;
+        path = target.assets / path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         failed.error = path.string() + ": cannot be read";
@@ -94,7 +122,9 @@ void RemoteConfigClient::FetchAsync(double, std::function<void(FetchTask)> done)
             late.error = "no answer within " + std::to_string(timeoutMs) + " ms";
             Finish(*fetch, std::move(late));
         }).SetUpdate(engine::UpdateType::Real);
-    const std::string address = Services::Current().settings.remoteConfigAddress;
+    const ServiceSettings& settings = Services::Current().settings;
+    FetchTarget target{settings.remoteConfigAddress, engine::Resources::Root(),
+                       settings.remoteConfigCaFile, settings.remoteConfigAllowHttp, timeoutMs};
     if (!VeskKit::Utils::Utility::IsInternetAvailable()) {
         Later([this, fetch] {
             RemoteDocument offline;
@@ -104,8 +134,8 @@ void RemoteConfigClient::FetchAsync(double, std::function<void(FetchTask)> done)
         return;
     }
     engine::Engine::Current().System<BackgroundWork>().Run(
-        [this, fetch, address, assets = engine::Resources::Root(), timeoutMs] {
-            RemoteDocument document = Download(address, assets, timeoutMs);
+        [this, fetch, target = std::move(target)] {
+            RemoteDocument document = Download(target);
             return [this, fetch, document = std::move(document)]() mutable {
                 Finish(*fetch, std::move(document));
             };

@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +20,7 @@
 #include "monetization/remoteconfig/RemoteConfigClient.h"
 #include "monetization/remoteconfig/RemoteConfigKeys.h"
 #include "monetization/services/LoopbackServer.h"
+#include "monetization/services/TestCertificate.h"
 #include "monetization/services/ServiceSettings.h"
 #include "monetization/startup/LoadingStage.h"
 
@@ -27,32 +30,22 @@ using Args = std::vector<std::string>;
 using Result = std::optional<std::string>;
 
 // A remote configuration server on the loopback address, for the script that starts it: it
-// serves the document the script built, or answers with a status, or never answers.
+// serves the document the script built, or answers with a status, or never answers. It speaks
+// HTTPS with a certificate made for the run (TestCertificate.h), which the client is told to
+// trust through the settings' CA file; or plain HTTP, which the settings are told to allow; or
+// HTTPS the client has no reason to trust.
 class ScenarioConfigServer final : public engine::EngineSystem {
 public:
     enum class Mode { Document, Status, Silent, Raw };
+    enum class Transport { Https, Plain, Untrusted };
 
-    ScenarioConfigServer() {
-        loopback_.server().Get("/config", [this](const httplib::Request&,
-                                                 httplib::Response& response) {
-            std::unique_lock lock(mutex_);
-            ++requests_;
-            if (mode_ == Mode::Silent) {
-                // Holds the request open until the server goes: the client must give up first.
-                stopped_.wait(lock, [this] { return stopping_; });
-                return;
-            }
-            response.status = mode_ == Mode::Status ? status_ : 200;
-            response.set_content(body_, "application/json");
-        });
-    }
     ~ScenarioConfigServer() override { Stop(); }
 
     nlohmann::json document = nlohmann::json::object();
     std::string raw;
 
     // Starts (or restarts) serving; returns the address.
-    std::string Serve(Mode mode, int status) {
+    std::string Serve(Transport transport, Mode mode, int status) {
         Stop();
         {
             std::lock_guard lock(mutex_);
@@ -61,7 +54,22 @@ public:
             body_ = mode == Mode::Raw ? raw : document.dump();
             stopping_ = false;
         }
-        return "http://127.0.0.1:" + std::to_string(loopback_.Start()) + "/config";
+        if (transport == Transport::Plain) {
+            loopback_ = std::make_unique<LoopbackServer>();
+        } else {
+            if (!identity_)
+                identity_ = std::make_unique<TestCertificate>();
+            loopback_ = std::make_unique<LoopbackServer>(*identity_);
+        }
+        loopback_->server().Get("/config", [this](const httplib::Request&,
+                                                  httplib::Response& response) {
+            Answer(response);
+        });
+        const int port = loopback_->Start();
+        if (port < 0)
+            return {};
+        return std::string(transport == Transport::Plain ? "http" : "https") +
+               "://127.0.0.1:" + std::to_string(port) + "/config";
     }
     void Stop() {
         {
@@ -69,14 +77,29 @@ public:
             stopping_ = true;
         }
         stopped_.notify_all();
-        loopback_.Stop();
+        if (loopback_)
+            loopback_->Stop();
     }
     int Requests() {
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // The certificate of the HTTPS server, PEM: what a client trusting it reads.
+    const std::string& CertificatePem() const { return identity_->CertificatePem(); }
 
 private:
+    void Answer(httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        ++requests_;
+        if (mode_ == Mode::Silent) {
+            // Holds the request open until the server goes: the client must give up first.
+            stopped_.wait(lock, [this] { return stopping_; });
+            return;
+        }
+        response.status = mode_ == Mode::Status ? status_ : 200;
+        response.set_content(body_, "application/json");
+    }
+
     std::mutex mutex_;
     std::condition_variable stopped_;
     Mode mode_ = Mode::Document;
@@ -84,7 +107,9 @@ private:
     std::string body_;
     bool stopping_ = false;
     int requests_ = 0;
-    LoopbackServer loopback_;  // last: goes first, while the handler's state is still there
+    std::unique_ptr<TestCertificate> identity_;
+    // Last: goes first, while the handler's state is still there.
+    std::unique_ptr<LoopbackServer> loopback_;
 };
 
 ScenarioConfigServer& Server() {
@@ -92,29 +117,64 @@ ScenarioConfigServer& Server() {
 }
 
 constexpr const char* kUsage =
-    "remote address ADDRESS | remote value KEY VALUE | remote serve [status CODE|silent|raw TEXT] "
-    "| remote stop | remote fetched [SECONDS]";
+    "remote address ADDRESS | remote value KEY VALUE | "
+    "remote serve [plain|untrusted] [status CODE|silent|raw TEXT] | remote stop | "
+    "remote fetched [SECONDS]";
 
-Result Serve(const Args& args) {
+// Points the client at the server, trusting it as the transport says.
+Result Trust(ScenarioConfigServer::Transport transport, const std::string& address) {
+    using Transport = ScenarioConfigServer::Transport;
+    ServiceSettings& settings = Services::Current().settings;
+    settings.remoteConfigAddress = address;
+    settings.remoteConfigAllowHttp = transport == Transport::Plain;
+    settings.remoteConfigCaFile.clear();
+    if (transport != Transport::Https)
+        return std::nullopt;
+    const auto& directory = Services::Current().dataDirectory;
+    const auto file = (directory.empty() ? std::filesystem::temp_directory_path() : directory) /
+                      "remote-config-ca.pem";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << Server().CertificatePem();
+    if (!out)
+        return "cannot write " + file.string();
+    settings.remoteConfigCaFile = file.string();
+    return std::nullopt;
+}
+
+Result Serve(Args args) {
     using Mode = ScenarioConfigServer::Mode;
+    using Transport = ScenarioConfigServer::Transport;
+    args.erase(args.begin());
+    Transport transport = Transport::Https;
+    if (!args.empty() && (args[0] == "plain" || args[0] == "untrusted")) {
+        transport = args[0] == "plain" ? Transport::Plain : Transport::Untrusted;
+        args.erase(args.begin());
+    }
     Mode mode = Mode::Document;
     int status = 200;
-    if (args.size() == 3 && args[1] == "status") {
-        const auto code = engine::ParseArgument<int>(args[2]);
+    if (args.size() == 2 && args[0] == "status") {
+        const auto code = engine::ParseArgument<int>(args[1]);
         if (!code || *code < 100 || *code > 599)
-            return "expected an HTTP status, not '" + args[2] + "'";
+            return "expected an HTTP status, not '" + args[1] + "'";
         mode = Mode::Status;
         status = *code;
-    } else if (args.size() == 2 && args[1] == "silent") {
+    } else if (args.size() == 1 && args[0] == "silent") {
         mode = Mode::Silent;
-    } else if (args.size() == 3 && args[1] == "raw") {
+    } else if (args.size() == 2 && args[0] == "raw") {
         mode = Mode::Raw;
-        Server().raw = args[2];
-    } else if (args.size() != 1) {
-        return "expected: remote serve [status CODE|silent|raw TEXT]";
+        Server().raw = args[1];
+    } else if (!args.empty()) {
+        return "expected: remote serve [plain|untrusted] [status CODE|silent|raw TEXT]";
     }
-    Services::Current().settings.remoteConfigAddress = Server().Serve(mode, status);
-    return std::nullopt;
+    std::string address;
+    try {
+        address = Server().Serve(transport, mode, status);
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what());
+    }
+    if (address.empty())
+        return std::string("cannot listen on the loopback address");
+    return Trust(transport, address);
 }
 
 // Runs frames until a fetch has ended, at most SECONDS (10); at once if one has.

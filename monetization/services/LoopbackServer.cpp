@@ -4,7 +4,12 @@
 
 #include <chrono>
 
+#include "monetization/services/TestCertificate.h"
+
 LoopbackServer::LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
+
+LoopbackServer::LoopbackServer(const TestCertificate& identity)
+    : server_(std::make_unique<httplib::SSLServer>(identity.certificate(), identity.key())) {}
 
 LoopbackServer::~LoopbackServer() {
     Stop();

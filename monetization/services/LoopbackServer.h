@@ -1,7 +1,7 @@
 #pragma once
-// An HTTP server on the loopback address, run on a thread of its own, for the servers scenario
-// scripts start themselves (remote configuration, the analytics collector). Handlers run on the
-// server's threads.
+// An HTTP or HTTPS server on the loopback address, run on a thread of its own, for the servers
+// scenario scripts start themselves (remote configuration, the analytics collector). Handlers run
+// on the server's threads.
 
 #include <memory>
 #include <thread>
@@ -10,9 +10,13 @@ namespace httplib {
 class Server;
 }
 
+class TestCertificate;
+
 class LoopbackServer {
 public:
     LoopbackServer();
+    // HTTPS with `identity`, which must outlive the server.
+    explicit LoopbackServer(const TestCertificate& identity);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

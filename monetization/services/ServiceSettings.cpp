@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "monetization/services/HttpAddress.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ void Take(const json& object, const char* key, T& out, const std::string& path) 
     try {
         out = object.at(key).get<T>();
     } catch (const json::exception&) {
-        throw std::runtime_error(path + key + ": expected a " +
-                                 (std::is_same_v<T, std::string> ? "text" : "number"));
+        throw std::runtime_error(path + key + ": expected " +
+                                 (std::is_same_v<T, std::string> ? "a text"
+                                  : std::is_same_v<T, bool>      ? "true or false"
+                                                                 : "a number"));
     }
 }
 
@@ -118,11 +121,19 @@ bool ReadServiceSettings(std::string_view text, ServiceSettings& settings, std::
     ServiceSettings read = settings;
     try {
         Take(document, "remoteConfig", read.remoteConfigAddress, "");
+        Take(document, "remoteConfigCaFile", read.remoteConfigCaFile, "");
+        Take(document, "remoteConfigAllowHttp", read.remoteConfigAllowHttp, "");
+        Take(document, "developmentBuild", read.developmentBuild, "");
         Take(document, "collector", read.collectorAddress, "");
+        Take(document, "connectivityProbe", read.connectivityProbeAddress, "");
         Take(document, "maxSlot", read.maxSlot, "");
         Take(document, "testAdSeconds", read.playerTestAdSeconds, "");
         Take(document, "maxSdkInitSeconds", read.maxSdkInitSeconds, "");
         Take(document, "admobSdkInitSeconds", read.admobSdkInitSeconds, "");
+        if (!read.connectivityProbeAddress.empty() &&
+            !ParseHttpAddress(read.connectivityProbeAddress))
+            throw std::runtime_error(
+                "connectivityProbe: expected an http:// or https:// address, or \"\"");
         if (read.maxSlot != "max" && read.maxSlot != "editor")
             throw std::runtime_error("maxSlot: expected \"max\" or \"editor\"");
         if (document.contains("networks")) {

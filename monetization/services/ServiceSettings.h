@@ -48,14 +48,25 @@ struct AdNetworkSettings {
 };
 
 struct ServiceSettings {
-    // A JSON document of remote values: an http:// address, or a file path (relative paths are
+    // A JSON document of remote values: an https:// address, or a file path (relative paths are
     // in the assets folder). Empty: remote configuration is not set up (its dependency check
     // fails).
     std::string remoteConfigAddress;
+    // The certificates (PEM) an https:// server of remote configuration must chain to; empty: the
+    // system's trusted certificates. The server's certificate is always verified.
+    std::string remoteConfigCaFile;
+    // Plain http:// addresses are refused unless this says otherwise (a local test server).
+    bool remoteConfigAllowHttp = false;
     // http://host:port/path that receives analytics batches; empty: the files only.
     std::string collectorAddress;
+    // http(s)://host:port/path the connectivity probe asks every second; the no-network dialog
+    // shows while its requests fail. Empty: no probe (the device's reachability alone decides).
+    // Runs nobody watches (scripts, tests) never ask the shipped public address.
+    std::string connectivityProbeAddress;
     AdNetworkSettings max;
     AdNetworkSettings admob;
+    // A development build: MAX opens its mediation debugger once its SDK has started.
+    bool developmentBuild = false;
     // Which network stands in the MAX slot: "max" (the MAX stand-in) or "editor".
     std::string maxSlot = "max";
     // Seconds a test ad runs before it can be closed (and, rewarded, before it pays), and who
@@ -79,6 +90,8 @@ public:
     ServiceSettings settings;
     // Where the analytics files, the outbox and crash reports go; empty: memory only (tests).
     std::filesystem::path dataDirectory;
+    // The run was started for the developer's ad test screen (--start ads-test).
+    bool adTestScreen = false;
 
     // The settings of the assets, then of `dataDirectory`; a malformed file is reported with its
     // path and what was wrong, and its values are not taken.

@@ -41,6 +41,8 @@ void InstallMonetizationServices(engine::Engine& engine, MonetizationStart start
     BackgroundWork& work = engine.System<BackgroundWork>();
     if (unattended) {
         work.SetSettleTime(kUnattendedSettle);
+        // Tests need no network: a script that wants a probe serves one itself (`probe serve`).
+        services.settings.connectivityProbeAddress.clear();
     } else {
         services.settings.viewer = AdViewer::Player;
         services.settings.testAdSeconds = services.settings.playerTestAdSeconds;

@@ -7,7 +7,8 @@
 //   "AdsTest"  (build index 3) assets/scenes/AdsTest.json: the loading stage, LoadingController,
 //              which checks Firebase, takes the remote configuration and opens "Gameplay"
 //
-// --level and scripts take the fast path that opens "Gameplay" directly.
+// --level and scripts take the fast path that opens "Gameplay" directly; --start ads-test opens
+// "AdsTest" with the developer's ad test screen over it (AdTestScript.h).
 
 namespace engine {
 class Engine;
@@ -25,3 +26,5 @@ void RegisterStartupScenes(engine::SceneManager& scenes);
 
 // Opens the splash now, so that the first frame already runs in it.
 void OpenSplashScene(engine::Engine& engine);
+// Opens "AdsTest" now with the ad test screen shown and the loading stage held behind it.
+void OpenAdTestScreen(engine::Engine& engine);

@@ -26,7 +26,7 @@ engine::Tween CountUp(const engine::Handle<engine::ui::Label>& label, double fro
         engine::Tweens::Float(0.0f, 1.0f, CountUpSeconds(cash), [label, from, cash](float v) {
             if (engine::ui::Label* l = label.Get())
                 l->text = VeskKit::Format::ToString(from + cash * v, "####0");
-        }));
+        }).SetEase(engine::Ease::Linear));
     if (onDone)
         sequence.OnComplete(std::move(onDone));
     return sequence.SetUpdate(engine::UpdateType::Real).SetLink(owner);

@@ -29,6 +29,9 @@ public:
     void LateUpdate() override { Record("LateUpdate"); }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
+    void OnApplicationPause(bool paused) override {
+        Record(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
 
     std::function<void()> onUpdate;
 
@@ -132,6 +135,25 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoCallsAndComponentDestroyLeavesObjec
     EXPECT_FALSE(handle);
     EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(calls.back(), "go.OnDestroy");
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsOncePerChange) {
+    GameObject& shown = GameObject::Create("shown");
+    shown.AddComponent<Recorder>();
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.AddComponent<Recorder>();
+    RunFrames(1);
+    hidden.SetActive(false);
+    calls.clear();
+
+    engine::Engine& loop = engine::Engine::Current();
+    loop.SetApplicationPaused(true);
+    loop.SetApplicationPaused(true);
+    EXPECT_TRUE(loop.applicationPaused());
+    loop.SetApplicationPaused(false);
+    loop.SetApplicationPaused(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shown.OnApplicationPause(true)",
+                                               "shown.OnApplicationPause(false)"}));
 }
 
 TEST_F(LifecycleTest, FindsByPathAndKeepsSiblingOrder) {

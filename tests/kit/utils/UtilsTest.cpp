@@ -21,6 +21,28 @@ TEST(UtilityTest, InternetAvailabilityFollowsTheNetworkReachability) {
     engine::Network::SetOverride(std::nullopt);
 }
 
+TEST(UtilityTest, UsableInternetNeedsTheProbeUnlessTheNetworkIsPinned) {
+    engine::Network::SetBackend(std::make_unique<engine::FixedReachability>());
+    const struct {
+        std::optional<bool> pinned;
+        bool probeConnected;
+        bool usable;
+    } cases[] = {{std::nullopt, true, true},
+                 {std::nullopt, false, false},
+                 {true, false, true},
+                 {false, true, false}};
+    for (const auto& c : cases) {
+        engine::Network::SetOverride(c.pinned);
+        Utility::IsInternetConnected = c.probeConnected;
+        EXPECT_EQ(Utility::IsInternetUsable(), c.usable)
+            << "pinned " << (c.pinned ? (*c.pinned ? "online" : "offline") : "no")
+            << ", probe " << c.probeConnected;
+    }
+    engine::Network::SetOverride(std::nullopt);
+    engine::Network::SetBackend(nullptr);
+    Utility::IsInternetConnected = true;
+}
+
 TEST(UtilityTest, InitializeTellsTheTallScreen) {
     const struct {
         int width, height;

@@ -12,7 +12,9 @@
 #include "engine/platform/Device.h"
 #include "kit/database/GlobalPrefs.h"
 #include "monetization/ads/AdmobAdNetwork.h"
+#include "monetization/ads/MaxAdNetwork.h"
 #include "monetization/ads/RamInfo.h"
+#include "monetization/ads/SdkDebugPanel.h"
 #include "monetization/ads/TestAdOverlay.h"
 #include "tests/monetization/support/AdsRun.h"
 
@@ -294,6 +296,73 @@ TEST(AdsManagerTest, AnAppOpenAdFourHoursOldIsStaleAndLoadingFetchesANewOne) {
     EXPECT_TRUE(admob.isShowingAppOpenAd);
     run.Run(1.0);  // the test ad closes itself: dropped, and the next one loads
     EXPECT_FALSE(admob.isShowingAppOpenAd);
+}
+
+TEST(AdsManagerTest, OnceMaxsMrecIsMadeTheManagersMrecGoesToItAndHidingItBringsTheBannerBack) {
+    AdsRun run;
+    AdsManager& ads = run.Start();
+    auto& max = dynamic_cast<MaxAdNetwork&>(*ads.adNetwork);
+    // Not made yet: MAX has none, and AdMob's first ask only makes its view.
+    run.NewReports();
+    ads.ShowMRec("test");
+    EXPECT_EQ(run.NewReports(), (Reports{"ads_mrec_tried:MaxAndAdmob",
+                                         "ads_mrec_failed:MaxAdNetwork",
+                                         "ads_mrec_failed:AdmobAdNetwork"}));
+    EXPECT_FALSE(max.Sdk().IsStripShown(AdFormat::MREC));
+
+    max.CreateMRec();
+    run.Run(1.5);
+    ASSERT_TRUE(max.isMrecLoaded);
+    ads.ShowMRec("test");
+    EXPECT_EQ(run.NewReports(),
+              (Reports{"ads_mrec_tried:MaxAndAdmob", "ads_mrec_success:MaxAdNetwork",
+                       "ads_mrec_shown:test: MaxAdNetwork"}));
+    EXPECT_TRUE(max.Sdk().IsStripShown(AdFormat::MREC));
+    EXPECT_FALSE(ads.Network().IsBannerShown());
+
+    ads.HideMRec("test");
+    EXPECT_FALSE(max.Sdk().IsStripShown(AdFormat::MREC));
+    EXPECT_FALSE(max.isMRecShowing);
+    EXPECT_TRUE(ads.Network().IsBannerShown());
+    EXPECT_EQ(run.NewReports().front(), "ui_mrec_hide:test");
+}
+
+TEST(AdsManagerTest, AFullScreenAdMaxHasNotLoadedFailsToDisplayInsteadOfShowing) {
+    AdsRun run("available-2048MB", [](ServiceSettings& settings) {
+        SetFill(settings, AdFormat::Interstitial, 0, 1);
+    });
+    AdsManager& ads = run.Start();
+    run.NewReports();
+    ads.adNetwork->ShowInterstitial("test_inter");
+    EXPECT_FALSE(ads.Network().IsShowing());
+    EXPECT_EQ(run.NewReports(), (Reports{"ads_inter_display_failed:MaxAdNetwork"}));
+}
+
+TEST(AdsManagerTest, ADevelopmentBuildOpensMaxsMediationDebuggerWithEveryIdMasked) {
+    const std::string key(86, 'k');
+    const std::string interstitial = "a1b2c3d4e5f60718";
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development build" : "release build");
+        AdsRun run("available-2048MB", [&](ServiceSettings& settings) {
+            settings.developmentBuild = development;
+            settings.max.sdkKey = key;
+            settings.max.adUnitIds[static_cast<size_t>(AdFormat::Interstitial)] = interstitial;
+        });
+        run.Start();
+        const SdkDebugPanel* panel = OpenSdkDebugPanel();
+        ASSERT_EQ(panel != nullptr, development);
+        if (!panel)
+            continue;
+        EXPECT_EQ(panel->Title(), "MAX mediation debugger");
+        EXPECT_EQ(panel->Header(), "AppLovin MAX: started   SDK key " + Masked(key));
+        const std::vector<SdkDebugPanel::Row> rows = panel->Rows();
+        ASSERT_EQ(rows.size(), 4u);  // MAX serves no app-open ads
+        EXPECT_EQ(rows[2].format, AdFormat::Interstitial);
+        EXPECT_EQ(rows[2].adUnit, Masked(interstitial));
+        EXPECT_EQ(rows[2].state, "loaded");
+        for (const SdkDebugPanel::Row& row : rows)
+            EXPECT_EQ(row.adUnit.find(interstitial), std::string::npos);
+    }
 }
 
 }  // namespace
