@@ -1,5 +1,5 @@
 // The scenario commands and state that belong to the engine core: frames, waits, the dump and
-// expectations, and the frame, time and scene keys of the state.
+// expectations, and the frame, time, scene and preparation keys of the state.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Preparation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -157,6 +158,9 @@ const bool coreState = [] {
         Scene* active = manager.GetActiveScene();
         state["activeScene"] = active ? json(active->name()) : json();
         state["process"] = ProcessUsage();
+        const Preparation* preparation = engine.FindSystem<Preparation>();
+        state["preparation"] = {{"done", preparation ? preparation->done() : 0},
+                                {"pending", preparation ? preparation->pending() : 0}};
     });
     return true;
 }();

@@ -13,11 +13,16 @@ namespace {
 
 using play_testing::PlayFixture;
 
-// A pin's body as the player sees it: the model's cylinder, standing on its holder.
+// A pin's body as the player sees it: the model's cylinder, standing on its holder (raised with
+// it while the pin is carried), at the pin's scale.
 constexpr float kPinBodyRadius = 0.18f;
 constexpr float kPinBodyHeight = 0.35f;
 // How far a rope's tube may sink into a pin's body and still read as lying against it.
 constexpr float kVisibleSink = 0.02f;
+// The same for a carried pin's model: a frame may catch a rope lying against the foot of a pin
+// that starts to rise, or a rope meeting the carried model's underside before it is sent back
+// under it.
+constexpr float kVisibleSinkWhileCarried = 0.03f;
 
 struct LevelFile {
     GameMode mode;
@@ -50,7 +55,14 @@ struct Sinking {
     std::string where;
 };
 
-Sinking DeepestSinking() {
+bool Carried(const PinMovementController& pin) {
+    return pin.isSelected || pin.isResetting;
+}
+
+// Into every pin's body, or only into the bodies of the pins being carried.
+enum class Into { EveryPin, CarriedPins };
+
+Sinking DeepestSinking(Into into) {
     Sinking deepest;
     std::vector<engine::RopeActor*> ropes;
     for (engine::RopeActor* rope : engine::FindObjectsOfType<engine::RopeActor>()) {
@@ -60,9 +72,12 @@ Sinking DeepestSinking() {
     for (engine::RopeActor* owner : ropes) {
         for (PinMovementController* pin :
              owner->gameObject().GetComponentsInChildren<PinMovementController>()) {
+            if (into == Into::CarriedPins && !Carried(*pin))
+                continue;
+            const float scale = pin->transform().LocalScale().x;
             const glm::vec3 base = pin->pinHolder->transform().Position();
-            const engine::physics::Cylinder body{base, base + glm::vec3(0, kPinBodyHeight, 0),
-                                                 kPinBodyRadius};
+            const engine::physics::Cylinder body{
+                base, base + glm::vec3(0, kPinBodyHeight * scale, 0), kPinBodyRadius * scale};
             for (engine::RopeActor* rope : ropes) {
                 if (rope == owner)
                     continue;
@@ -90,7 +105,7 @@ Sinking DeepestSinking() {
 // Settled: no pin is held or on its way into a slot.
 bool Settled() {
     for (PinMovementController* pin : engine::FindObjectsOfType<PinMovementController>()) {
-        if (pin->gameObject().activeInHierarchy() && (pin->isSelected || pin->isResetting))
+        if (pin->gameObject().activeInHierarchy() && Carried(*pin))
             return false;
     }
     return true;
@@ -99,22 +114,28 @@ bool Settled() {
 class RopesOutsidePinsTest : public PlayFixture {};
 
 // Every level played with its stored solution at a player's pace: at no settled frame does a rope
-// lie inside a pin that is not its own, and the solution still wins.
-TEST_F(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinAtAnySettledFrame) {
+// lie inside a pin that is not its own, at no frame does one sink into the model of the pin
+// being carried over it (lifted, carried, sliding or set down), and the solution still wins.
+TEST_F(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinStandingOrCarried) {
     const std::vector<LevelFile> levels = EveryLevel();
     ASSERT_FALSE(levels.empty());
     for (const LevelFile& level : levels) {
         SCOPED_TRACE(level.file);
         Play(level.mode, level.index);
-        Sinking worst;
+        Sinking settled;
+        Sinking carried;
         int frame = 0;
-        const auto check = [&] {
-            ++frame;
-            if (!Settled())
-                return;
-            const Sinking now = DeepestSinking();
+        const auto deepest = [&frame](Sinking& worst, Into into) {
+            const Sinking now = DeepestSinking(into);
             if (now.depth > worst.depth)
                 worst = {now.depth, now.where + " at frame " + std::to_string(frame)};
+        };
+        const auto check = [&] {
+            ++frame;
+            if (Settled())
+                deepest(settled, Into::EveryPin);
+            else
+                deepest(carried, Into::CarriedPins);
         };
         check();
         for (const play_testing::Move& move : play_testing::StoredSolution(level.file)) {
@@ -122,9 +143,10 @@ TEST_F(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinAtAnySettledFrame) {
             Watch(1.5, check);
         }
         Watch(1.0, check);
-        EXPECT_LE(worst.depth, kVisibleSink) << worst.where;
-        std::printf("%s: deepest %.3f (%s)\n", level.file.c_str(), worst.depth,
-                    worst.where.c_str());
+        EXPECT_LE(settled.depth, kVisibleSink) << settled.where;
+        EXPECT_LE(carried.depth, kVisibleSinkWhileCarried) << carried.where;
+        std::printf("%s: deepest %.3f (%s), into a carried pin %.3f (%s)\n", level.file.c_str(),
+                    settled.depth, settled.where.c_str(), carried.depth, carried.where.c_str());
         KnotfallController* controller = engine::FindObjectOfType<KnotfallController>();
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(controller->currentAmount, controller->targetAmount) << "the solution wins";
