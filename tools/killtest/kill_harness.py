@@ -23,6 +23,7 @@ Prints one line per failure and a summary as JSON; exits 1 when any trial failed
 import argparse
 import json
 import os
+import pathlib
 import random
 import shutil
 import signal
@@ -179,10 +180,7 @@ def trial(number, game, assets, lines, script, reference, work, seed):
     result = run_game(game, assets, data, DUMP + "\n", fresh=False)
     outcome = {"killed": killed, "midWrite": mid_write, "failure": None}
     log_path = os.path.join(data, "knotfall.log")
-    log = ""
-    if os.path.exists(log_path):
-        with open(log_path, encoding="utf-8", errors="replace") as f:
-            log = f.read()
+    log = pathlib.Path(log_path).read_text(errors="replace") if os.path.exists(log_path) else ""
     found = dumps(result.stdout)
     if result.returncode != 0 or not found:
         outcome["failure"] = "the restart failed (exit %d): %s" % (result.returncode,

@@ -18,6 +18,7 @@ import argparse
 import glob
 import json
 import os
+import pathlib
 import random
 import statistics
 import subprocess
@@ -150,10 +151,7 @@ def main():
     code = process.wait()
     stderr = errors[0] if errors else ""
     log_path = os.path.join(data, "knotfall.log")
-    log = ""
-    if os.path.exists(log_path):
-        with open(log_path, encoding="utf-8", errors="replace") as f:
-            log = f.read()
+    log = pathlib.Path(log_path).read_text(errors="replace") if os.path.exists(log_path) else ""
     expected = forced_open_errors(args.game)
     log_errors = [line for line in log.splitlines()
                   if line.startswith("error: ") and line not in expected]
