@@ -12,6 +12,7 @@ packages=(
   fonts-comfortaa fonts-font-awesome fonts-noto-color-emoji
   valgrind
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -20,6 +20,8 @@
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
+#include "kit/configurations/Constants.h"
+#include "kit/database/DatabaseManager.h"
 #include "monetization/startup/MonetizationServices.h"
 #include "support/EngineFixture.h"
 
@@ -51,6 +53,7 @@ protected:
 
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
+        PutOffersOff();
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine.System<engine::RawInput>();
         engine.System<engine::TouchInput>().AddSource(fingers);
@@ -64,6 +67,16 @@ protected:
         engine::TouchInput::Instance().RemoveSource(fingers);
         KnotfallController::CurrentMode = GameMode::Normal;
         engine::Preferences::SetCurrent(nullptr);
+    }
+
+    // The offers that open over a level (boss, challenge, rope and pin skins) are put off to
+    // level 100: a card over the board takes the finger, and these tests play the board.
+    static void PutOffersOff() {
+        using VeskKit::Configurations::Constants;
+        for (const std::string_view key :
+             {Constants::LAST_BOSS_OFFER_SHOW_LEVEL, Constants::CHALLENGE_OFFER_SHOW_LEVEL,
+              Constants::LAST_ROPE_OFFER_SHOW_LEVEL, Constants::LAST_PIN_OFFER_SHOW_LEVEL})
+            VeskKit::Database::DatabaseManager::SetInt(key, 100);
     }
 
     // Opens the level and waits until its pins can be picked up.
