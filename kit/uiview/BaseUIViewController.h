@@ -52,8 +52,10 @@ public:
         SetState(false);
     }
     // A view destroyed while shown (its scene unloaded) takes its handlers off the event bus,
-    // which outlives every scene: a handler left behind would call into a destroyed view.
-    void OnDestroy() override {
+    // which outlives every scene: a handler left behind would call into a destroyed view. A view
+    // can be shown inside a page or slot that is not active, and so never wake, which is why
+    // this is done when it is removed rather than in OnDestroy.
+    void OnRemoved() override {
         if (shown_)
             UnregisterEvents();
         shown_ = false;

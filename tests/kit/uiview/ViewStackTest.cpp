@@ -134,4 +134,27 @@ TEST_F(ViewStackTest, ARegistryDestroyedWithItsSceneStopsAnswering) {
     EXPECT_EQ(Events::DoFireGetTopViewEvent(), 0) << "unanswered: the default";
 }
 
+// A page shown inside a slot that is not active never wakes; destroyed with its scene, it still
+// takes its handlers off the event bus (left there, they would call into a destroyed view).
+TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
+    engine::GameObject& slot = engine::GameObject::Create("Slot");
+    slot.SetActive(false);
+    engine::GameObject& page = engine::GameObject::Create("Page", &slot.transform());
+    TestView& view = page.AddComponent<TestView>();
+    view.Show({});
+    ASSERT_FALSE(page.activeInHierarchy());
+    calls.clear();
+    engine::Destroy(&slot);
+    engine.FlushDestroyed();
+    EXPECT_EQ(calls, std::vector<std::string>{"Page unregister"});
+
+    engine::GameObject& hidden = engine::GameObject::Create("Hidden page");
+    TestView& never = hidden.AddComponent<TestView>();
+    never.Hide();
+    calls.clear();
+    engine::Destroy(&hidden);
+    engine.FlushDestroyed();
+    EXPECT_TRUE(calls.empty()) << "a hidden view has nothing to take off";
+}
+
 }  // namespace
