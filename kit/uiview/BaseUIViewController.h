@@ -3,8 +3,9 @@
 // a controller (derived from BaseUIViewController<Refs>) and a references component beside it.
 //
 //   Show(model)  the first time: Initialize() (InitializeButtons, then InitializeTexts); then
-//                RegisterEvents() and the object is activated. Views that override Show call
-//                the base first, then refresh their content.
+//                RegisterEvents() and the object is activated (shown again while shown, the
+//                events are unregistered first). Views that override Show call the base first,
+//                then refresh their content.
 //   Hide()       UnregisterEvents(), then the object is deactivated.
 //   destroyed    while shown: UnregisterEvents().
 // A view reacts to its buttons and to events only while it is shown.
@@ -42,6 +43,11 @@ public:
             _isInitialized = true;
             Initialize();
         }
+        // Shown again while shown (a page refreshed with its menu): the bus takes a handler once
+        // for every time it is added, so the old ones come off first, or each event would reach
+        // the view twice and outlive its hiding.
+        if (shown_)
+            UnregisterEvents();
         RegisterEvents();
         shown_ = true;
         SetState(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -135,7 +137,8 @@ TEST_F(ViewStackTest, ARegistryDestroyedWithItsSceneStopsAnswering) {
 }
 
 // A page shown inside a slot that is not active never wakes; destroyed with its scene, it still
-// takes its handlers off the event bus (left there, they would call into a destroyed view).
+// takes its handlers off the event bus (left there, they would call into a destroyed view). A
+// view shown twice holds one set of handlers, so one unregistering takes them all off.
 TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
     engine::GameObject& slot = engine::GameObject::Create("Slot");
     slot.SetActive(false);
@@ -147,6 +150,19 @@ TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
     engine::Destroy(&slot);
     engine.FlushDestroyed();
     EXPECT_EQ(calls, std::vector<std::string>{"Page unregister"});
+
+    engine::GameObject& twice = engine::GameObject::Create("Twice");
+    TestView& again = twice.AddComponent<TestView>();
+    calls.clear();
+    again.Show({});
+    again.Show({});
+    const auto held = std::count(calls.begin(), calls.end(), "Twice register") -
+                      std::count(calls.begin(), calls.end(), "Twice unregister");
+    EXPECT_EQ(held, 1) << "shown twice, registered once";
+    calls.clear();
+    engine::Destroy(&twice);
+    engine.FlushDestroyed();
+    EXPECT_EQ(calls, std::vector<std::string>{"Twice unregister"});
 
     engine::GameObject& hidden = engine::GameObject::Create("Hidden page");
     TestView& never = hidden.AddComponent<TestView>();
