@@ -71,7 +71,8 @@ def picture(rows):
 
 
 def refused(boards, made):
-    lines = [f"\nBoards the model won but the game did not clear, while the set was made: "
+    lines = [f"\nBoards the model won but the game did not play out (too few ropes cleared, or a "
+             f"rope left inside a pin), while the set was made: "
              f"{len(boards)} of the {made + len(boards)} generated boards played. None shipped; "
              f"each was replaced by an unused seed of its difficulty that plays out.\n"]
     for label, tier, seed, what in boards:
@@ -81,7 +82,7 @@ def refused(boards, made):
 
 def report_files(rows, refused_in_game):
     """rows: (level, analysis, move limit) for every level, in list order; refused_in_game: the
-    generated boards the game did not clear, as (level, difficulty, seed, what happened)."""
+    generated boards the game did not play out, as (level, difficulty, seed, what happened)."""
     last = sum(1 for r in rows if r[0].mode == N)
     made = sum(1 for r in rows if r[0].origin != "hand-made")
     return {DOC: HEADER.format(last=last, repeat_from=max(1, last - 9)) + table(rows)
