@@ -235,6 +235,8 @@ private:
 
     // Step stages (SolverStep.cpp, SolverCollisions.cpp).
     void RebuildTopology();
+    // Every rope asleep and no obstacle moving or new: the step would change nothing.
+    bool NothingStirs() const;
     void CollectPins();
     // Chains every awake rope not yet chained this step and lays the lanes out again, keeping
     // the multipliers of the ropes chained before; denominators for substeps of `substep_`.

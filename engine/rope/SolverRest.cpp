@@ -8,12 +8,20 @@
 namespace engine::rope {
 namespace {
 
-// Steps running a rope must rest undisturbed before it sleeps: the first of them may start from
-// a moving state, the second starts from the rest state itself, as every later step would.
+// Rests a rope must make undisturbed before it sleeps: the first of them may start from a moving
+// state, the second starts from that rest or from the trembling that followed it (kStill).
 constexpr int kQuietRestsToSleep = 2;
 
-// What the rest stage found for a rope in this step.
-enum Rest : uint8_t { kMoved = 0, kRested = 1, kRestedButStirred = 2 };
+// A rope whose particles all move slower than this many sleep speeds over a step is trembling,
+// not on its way anywhere: such a step neither counts as a rest nor undoes the rests counted
+// before it (kStill). Ropes lying on each other and on the board tremble so between their rests,
+// held by contacts and friction resolved in one pass a substep; when each such step undid the
+// count they never slept. Whatever moves faster than this starts the count again.
+constexpr float kStillInSleepSpeeds = 5.0f;
+
+// What the rest stage found for a rope in this step. kStill: no particle faster than
+// kStillInSleepSpeeds, but the rope not at rest over this step, so the step stands.
+enum Rest : uint8_t { kMoved = 0, kRested = 1, kRestedButStirred = 2, kStill = 3 };
 
 }  // namespace
 
@@ -32,17 +40,26 @@ void Solver::PutSlowRopesToRest(float dt) {
     const float limit = settings_.sleepSpeed * dt;
     if (limit > 0.0f) {
         const float limitSq = limit * limit;
+        const float stillSq = limitSq * kStillInSleepSpeeds * kStillInSleepSpeeds;
         for (size_t r = 0; r < ropes_.size(); ++r) {
             const RopeData& rope = ropes_[r];
             if (!rope.live || rope.asleep)
                 continue;
-            const bool still =
-                std::all_of(rope.particles.begin(), rope.particles.end(), [&](int p) {
-                    const glm::vec3 moved = particles_[size_t(p)].position - stepStart_[size_t(p)];
-                    return glm::dot(moved, moved) < limitSq;
-                });
-            if (!still)
+            bool atRest = true;
+            bool still = true;
+            for (int p : rope.particles) {
+                const glm::vec3 moved = particles_[size_t(p)].position - stepStart_[size_t(p)];
+                const float movedSq = glm::dot(moved, moved);
+                atRest = atRest && movedSq < limitSq;
+                still = movedSq < stillSq;
+                if (!still)
+                    break;
+            }
+            if (!atRest) {
+                if (still)
+                    rested_[r] = kStill;
                 continue;
+            }
             rested_[r] = kRested;
             // Pinned ends stay at their targets, however close those were.
             for (int p : rope.particles) {
@@ -63,14 +80,15 @@ void Solver::CountQuietRests() {
     // to a new target. The next step then starts from this same state in these same
     // surroundings, and would repeat this step exactly.
     auto stir = [&](uint32_t rope) {
-        if (rope != kNoRope && rested_[rope] == kRested)
+        if (rope != kNoRope && (rested_[rope] == kRested || rested_[rope] == kStill))
             rested_[rope] = kRestedButStirred;
     };
     auto calm = [&](uint32_t rope) {
         return rope == kNoRope || rested_[rope] != kMoved || ropes_[rope].asleep;
     };
     // While every rope moves or sleeps already, there is nothing to count.
-    if (std::find(rested_.begin(), rested_.end(), kRested) != rested_.end()) {
+    if (std::any_of(rested_.begin(), rested_.end(),
+                    [](uint8_t rest) { return rest == kRested || rest == kStill; })) {
         for (const ParticlePair& pair : pairs_) {
             const uint32_t a = info_[size_t(pair.a)].rope;
             const uint32_t b = info_[size_t(pair.b)].rope;
@@ -91,7 +109,9 @@ void Solver::CountQuietRests() {
     for (size_t r = 0; r < ropes_.size(); ++r) {
         RopeData& rope = ropes_[r];
         if (rope.live && !rope.asleep)
-            rope.quietRests = rested_[r] == kRested ? rope.quietRests + 1 : 0;
+            rope.quietRests = rested_[r] == kRested  ? rope.quietRests + 1
+                              : rested_[r] == kStill ? rope.quietRests
+                                                     : 0;
     }
 }
 
@@ -103,11 +123,33 @@ void Solver::ChooseSleepers(float dt) {
         lastDt_ = dt;
         lastSettings_ = settings_;
     }
+    for (RopeData& rope : ropes_) {
+        if (rope.live)
+            rope.asleep = rope.quietRests >= kQuietRestsToSleep;
+    }
+    // Ropes that touch fall asleep together or not at all: one put to sleep while a rope it
+    // touches is still counting its rests would be woken by it at once (WakeTouchedRopes), lose
+    // its count, and put to sleep again just as the other was ready, so that the two took turns
+    // for good. A rope that is ready keeps its count and waits for the ropes it touches.
+    for (bool held = true; held;) {
+        held = false;
+        for (const ParticlePair& pair : pairs_) {
+            const uint32_t ra = info_[size_t(pair.a)].rope;
+            const uint32_t rb = info_[size_t(pair.b)].rope;
+            if (ra == kNoRope || rb == kNoRope)
+                continue;
+            RopeData& a = ropes_[ra];
+            RopeData& b = ropes_[rb];
+            if (a.live && b.live && a.asleep != b.asleep) {
+                (a.asleep ? a : b).asleep = false;
+                held = true;
+            }
+        }
+    }
     sleepers_ = 0;
     for (RopeData& rope : ropes_) {
         if (!rope.live)
             continue;
-        rope.asleep = rope.quietRests >= kQuietRestsToSleep;
         sleepers_ += rope.asleep ? 1 : 0;
         for (int p : rope.particles) asleep_[size_t(p)] = rope.asleep;
     }

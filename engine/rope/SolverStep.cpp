@@ -24,6 +24,11 @@ void Solver::Step(float dt) {
     if (topologyDirty_)
         RebuildTopology();
     ChooseSleepers(dt);
+    // With every rope asleep and no obstacle stirring, the step would find the same candidates
+    // and report the same contacts as the last one, and move nothing: a level left alone costs
+    // next to nothing once its ropes sleep. (Anything done to a rope wakes it.)
+    if (NothingStirs())
+        return;
     contacts_.clear();
 
     const int substeps = std::clamp(settings_.substeps, 1, kMaxSubsteps);
@@ -78,6 +83,16 @@ void Solver::RebuildTopology() {
             simplices_.push_back(p);
         }
     }
+}
+
+bool Solver::NothingStirs() const {
+    for (const RopeData& rope : ropes_) {
+        if (rope.live && !rope.asleep)
+            return false;
+    }
+    return std::none_of(obstacles_.begin(), obstacles_.end(), [](const ObstacleData& obstacle) {
+        return obstacle.live && obstacle.Stirs();
+    });
 }
 
 void Solver::CollectPins() {

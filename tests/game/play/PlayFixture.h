@@ -2,8 +2,10 @@
 // The game as the program runs it, headless: the menu scene with the play scene on top and a
 // stored level in play, driven by a finger that carries pins as a player's would.
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,35 @@ inline std::vector<Move> StoredSolution(const std::string& levelFile) {
         moves.push_back({text.substr(0, arrow), text.substr(arrow + 4)});
     }
     return moves;
+}
+
+// A shipped level: its mode and index as the play scene takes them, and its template.
+struct LevelFile {
+    GameMode mode;
+    int index;
+    std::string file;  // under the assets folder
+};
+
+// A level test's name in the listing ends with its file.
+inline void PrintTo(const LevelFile& level, std::ostream* out) { *out << level.file; }
+
+// Every shipped level, mode by mode, in order.
+inline std::vector<LevelFile> EveryLevel() {
+    std::vector<LevelFile> levels;
+    for (const GameMode mode : {GameMode::Normal, GameMode::Boss, GameMode::Challenge}) {
+        const std::string folder = "levels/" + std::string(GameModeName(mode));
+        for (int n = 1; std::filesystem::exists(std::string(KNOTFALL_ASSETS_DIR) + "/" + folder +
+                                                "/Level " + std::to_string(n) + ".json");
+             ++n) {
+            levels.push_back({mode, n - 1, folder + "/Level " + std::to_string(n) + ".json"});
+        }
+    }
+    return levels;
+}
+
+// A per-level test's name: its mode and number ("Boss2").
+inline std::string LevelTestName(const ::testing::TestParamInfo<LevelFile>& param) {
+    return std::string(GameModeName(param.param.mode)) + std::to_string(param.param.index + 1);
 }
 
 class PlayFixture : public testing_support::EngineFixture {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +15,8 @@
 
 namespace {
 
+using play_testing::EveryLevel;
+using play_testing::LevelFile;
 using play_testing::PlayFixture;
 
 // A pin's body as the player sees it: the model's cylinder, standing on its holder (raised with
@@ -29,28 +29,6 @@ constexpr float kVisibleSink = 0.02f;
 // that starts to rise, or a rope meeting the carried model's underside before it is sent back
 // under it.
 constexpr float kVisibleSinkWhileCarried = 0.03f;
-
-struct LevelFile {
-    GameMode mode;
-    int index;
-    std::string file;  // under the assets folder
-};
-
-// A level test's name in the listing ends with its file.
-void PrintTo(const LevelFile& level, std::ostream* out) { *out << level.file; }
-
-std::vector<LevelFile> EveryLevel() {
-    std::vector<LevelFile> levels;
-    for (const GameMode mode : {GameMode::Normal, GameMode::Boss, GameMode::Challenge}) {
-        const std::string folder = "levels/" + std::string(GameModeName(mode));
-        for (int n = 1; std::filesystem::exists(std::string(KNOTFALL_ASSETS_DIR) + "/" + folder +
-                                                "/Level " + std::to_string(n) + ".json");
-             ++n) {
-            levels.push_back({mode, n - 1, folder + "/Level " + std::to_string(n) + ".json"});
-        }
-    }
-    return levels;
-}
 
 bool Cleared(const engine::RopeActor& rope) {
     const RopeTrigger* trigger = rope.GetComponent<RopeTrigger>();
@@ -219,9 +197,6 @@ TEST_P(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinStandingOrCarried) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, RopesOutsidePinsTest, ::testing::ValuesIn(EveryLevel()),
-                         [](const ::testing::TestParamInfo<LevelFile>& param) {
-                             return std::string(GameModeName(param.param.mode)) +
-                                    std::to_string(param.param.index + 1);
-                         });
+                         play_testing::LevelTestName);
 
 }  // namespace
