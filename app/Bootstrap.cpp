@@ -3,11 +3,13 @@
 #include "app/Options.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Preparation.h"
 #include "engine/input/FingerSelection.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/platform/PreferencesAutosave.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/GamePreparation.h"
 #include "game/core/GameScenes.h"
 #include "monetization/startup/MonetizationServices.h"
 #include "monetization/startup/StartupScenes.h"
@@ -21,6 +23,7 @@ void InstallGameServices(engine::Engine& engine, bool unattended, bool freshData
     InstallMonetizationServices(engine, {unattended, freshData});
     RegisterGameScenes(engine.scenes());
     RegisterStartupScenes(engine.scenes());
+    QueueGamePreparation(engine.System<engine::Preparation>());
 }
 
 void OpenStartScene(const Options& options, engine::Engine& engine) {

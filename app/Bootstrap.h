@@ -6,7 +6,8 @@ class Engine;
 }
 
 // The services the loop must drive from the first frame (saving progress, tweens, fingers),
-// made up front so none is created halfway through a frame. `unattended`: nobody is at the screen
+// made up front so none is created halfway through a frame, and the game's preparation queued for
+// the loading screens to run. `unattended`: nobody is at the screen
 // (headless runs and scripts).
 // `freshData`: --fresh-data, the services' own files go too.
 void InstallGameServices(engine::Engine& engine, bool unattended, bool freshData = false);

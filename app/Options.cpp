@@ -16,6 +16,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--script", options.script,
                    "Run a scenario script, one command a line ('-' reads standard input), "
                    "then quit");
+    cli.add_option("--frame-times", options.frameTimes,
+                   "With --script: write one line a frame to this file, the frame's number, its "
+                   "wall time in milliseconds and the script line it ran in");
     cli.add_option("--data-dir", options.dataDir,
                    "Keep saved progress, settings and the log in this directory "
                    "(default: $XDG_DATA_HOME/knotfall, else ~/.local/share/knotfall)");

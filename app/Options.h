@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;      // no window, no sound, a virtual clock
     std::optional<int> frames;  // run this many frames, then quit
     std::string script;         // scenario script to run ("-" for standard input)
+    std::string frameTimes;     // with a script: each frame's wall time is written to this file
     std::string assetsDir;      // the assets folder (empty: ./assets)
     std::string dataDir;        // saved state and the log (empty: the default place)
     bool freshData = false;     // start without saved state

@@ -35,7 +35,8 @@ int RunHeadless(const Options& options) {
         if (options.level)
             PlayLevel(options.level->first, options.level->second, engine.scenes());
         if (!options.script.empty()) {
-            exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame);
+            exitCode = RunScenarioFile(options.script, engine, clock, kHeadlessFrame,
+                                       ScenarioPace::Free, options.frameTimes);
         } else {
             const int frames = options.frames.value_or(0);
             for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {

@@ -1,10 +1,15 @@
 // The whole game headless, as the scenario driver runs it: the menu and play scenes with the HUD,
 // the heaviest level's ropes simulated, its trigger passes and every view laid out. Frames at
-// rest, frames while a pin is dragged across the board, and the level load itself.
+// rest, frames while a pin is dragged across the board, and the level load itself, first and
+// again.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <glm/common.hpp>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "app/Bootstrap.h"
 #include "engine/core/Engine.h"
@@ -20,6 +25,7 @@
 #include "engine/rope/RopeSolver.h"
 #include "game/core/GameScenes.h"
 #include "game/features/pin/PinMovementController.h"
+#include "game/features/rope/RopeSaveLoad.h"
 
 namespace {
 
@@ -111,11 +117,35 @@ void PlayFrameDraggingAPin(benchmark::State& state) {
 }
 BENCHMARK(PlayFrameDraggingAPin)->Unit(benchmark::kMicrosecond);
 
+std::string ReadAsset(const std::string& name) {
+    std::ifstream in(engine::Resources::PathOf(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The heaviest level's template instantiated and its ropes made, then destroyed again.
+// `parsed:0` is the level as a run without a loading screen first meets it: its template and its
+// rope snapshot read from the disk and parsed, then made (the pieces it is built of are parsed
+// once, as the menu scene already uses them). `parsed:1` is the level made again from the parsed
+// template, as every later load of it, and its first load after the loading screens prepared it.
 void LevelLoad(benchmark::State& state) {
+    const bool parsed = state.range(0) != 0;
     Game game(GameMode::Boss, 1);
+    const std::string name = "levels/Boss/Level 2";
     for (auto _ : state) {
-        engine::GameObject* level = engine::Instantiate("levels/Boss/Level 2");
+        engine::GameObject* level = nullptr;
+        if (parsed) {
+            level = engine::Instantiate(name);
+        } else {
+            std::string error;
+            benchmark::DoNotOptimize(
+                RopeSaveLoad::Parse(ReadAsset("LevelsData/Boss/Level 2.json"), error));
+            std::shared_ptr<const nlohmann::json> json =
+                engine::Resources::ParseJson(ReadAsset(name + ".json"), name);
+            level = &engine::Instantiate(
+                engine::Template(name, std::move(json)));
+        }
         benchmark::DoNotOptimize(level->GetComponentsInChildren<engine::RopeActor>().size());
         state.PauseTiming();
         engine::Destroy(level);
@@ -123,7 +153,7 @@ void LevelLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoad)->ArgName("parsed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

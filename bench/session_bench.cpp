@@ -1,18 +1,22 @@
-// The worst frame of a whole played session, headless as the game runs it: the menu, a level won,
-// its complete screen, the next level, a boss level (tests/scenarios/session_menu_to_boss.kfs,
-// which the test suite runs too). Loads and screen changes are where frames hitch, and the first
-// level of a process is where most of it happens, so every measured session runs in a process of
-// its own, started for it: "cold" times the process's first session, "warm" its second, played
-// again from the menu on a fresh engine once the first one has gone.
+// The worst frame of a whole played session, headless as the game runs it: the splash and the
+// loading stage, the menu, a level won, its complete screen, the next level, a boss level
+// (tests/scenarios/session_menu_to_boss.kfs, which the test suite runs too, from the menu).
+// Loads and screen changes are where frames hitch, and the first level of a process is where most
+// of it happens, so every measured session runs in a process of its own, started for it: "cold"
+// times the process's first session, "warm" its second, played again on a fresh engine once the
+// first one has gone. `splash:1` starts each session as a player's run starts, on the splash,
+// whose frames are timed too; `splash:0` opens the menu at once, as scripts and --level do, so
+// that nothing is prepared ahead.
 //
 // Frames are timed in the processor time of the game's thread, which is what the game's own work
 // costs and does not count the time a shared machine gives to other programs (on a busy machine
 // the wall time of a frame is mostly whether it was preempted); the wall time is kept beside it.
 //
-// The program starts itself as `session_bench --play-session N` to play N sessions in a row and
-// print one line per frame: session, frame, processor milliseconds, wall milliseconds, script
-// line. Run that by hand to see where the slow frames fall:
-//   session_bench --play-session 1 | sort -k3 -g | tail
+// The program starts itself as `session_bench --play-session N splash|menu` to play N sessions in
+// a row and print one line per frame: session, frame, processor milliseconds, wall milliseconds,
+// script line (0 before the script starts: the splash and the loading stage). Run that by hand to
+// see where the slow frames fall:
+//   session_bench --play-session 1 splash | sort -k3 -g | tail
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +41,16 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/GameScenes.h"
+#include "monetization/startup/StartupScenes.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kPlaySessionFlag = "--play-session";
+// Longer than the splash and the loading stage take together, at the longest.
+constexpr int kMaxLoadingFrames = 60 * 30;
 
 std::optional<ScenarioScript> ReadSessionScript(std::string& error) {
     std::ifstream in(KNOTFALL_SESSION_SCRIPT);
@@ -102,10 +110,22 @@ private:
     int frame_ = 0;
 };
 
+// Runs frames until the menu scene has taken over from the loading stage.
+std::optional<std::string> RunUntilMenu(engine::Engine& engine, TimedContext& context) {
+    for (int i = 0; i < kMaxLoadingFrames; ++i) {
+        const engine::Scene* active = engine.scenes().GetActiveScene();
+        if (active && active->name() == kMenuScene)
+            return std::nullopt;
+        context.RunFrames(1);
+    }
+    return "the menu did not open after the loading stage";
+}
+
 // One session as `knotfall --headless --fresh-data` plays it: the platform services on a data
-// directory of its own (saves reach the disk as they do for a player), the menu scene opened,
-// then the script. Opening the menu scene before the first frame is printed as frame -1.
-int PlaySession(const ScenarioScript& script, int session) {
+// directory of its own (saves reach the disk as they do for a player), the splash (or the menu
+// scene) opened, then the script once the menu is up. Opening the first scene before the first
+// frame is printed as frame -1.
+int PlaySession(const ScenarioScript& script, int session, bool fromSplash) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("knotfall-session-" + std::to_string(getpid()));
     std::string error;
@@ -127,10 +147,17 @@ int PlaySession(const ScenarioScript& script, int session) {
         InstallGameServices(engine, true);  // nobody at the screen, as headless
         engine.System<engine::RenderSystem>().SetPresenting(false);  // as the headless game
         const Stopwatch stopwatch;
-        OpenMenuScene(engine);
+        if (fromSplash)
+            OpenSplashScene(engine);
+        else
+            OpenMenuScene(engine);
         stopwatch.Print(session, -1, 0);
         TimedContext context(engine, clock, session);
-        for (const ScenarioLine& line : script.lines) {
+        if (const auto failed = RunUntilMenu(engine, context)) {
+            std::fprintf(stderr, "%s\n", failed->c_str());
+            exitCode = 1;
+        }
+        for (const ScenarioLine& line : exitCode ? std::vector<ScenarioLine>() : script.lines) {
             context.line = line.number;
             const engine::ScenarioCommand* command = engine::ScenarioCommands::Find(line.words[0]);
             const std::vector<std::string> args(line.words.begin() + 1, line.words.end());
@@ -150,7 +177,7 @@ int PlaySession(const ScenarioScript& script, int session) {
     return exitCode;
 }
 
-int PlaySessions(int count) {
+int PlaySessions(int count, bool fromSplash) {
     std::string error;
     const auto script = ReadSessionScript(error);
     if (!script) {
@@ -159,7 +186,7 @@ int PlaySessions(int count) {
     }
     engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
     for (int session = 0; session < count; ++session) {
-        if (int failed = PlaySession(*script, session))
+        if (int failed = PlaySession(*script, session, fromSplash))
             return failed;
     }
     return 0;
@@ -173,10 +200,11 @@ struct TimedFrame {
 };
 
 // Plays `sessions` sessions in a new process of this program and reads its frames back.
-std::vector<TimedFrame> PlayInNewProcess(int sessions, std::string& error) {
+std::vector<TimedFrame> PlayInNewProcess(int sessions, bool fromSplash, std::string& error) {
     // Resolved here: under popen's shell /proc/self/exe would be the shell.
     const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
-                                kPlaySessionFlag + " " + std::to_string(sessions);
+                                kPlaySessionFlag + " " + std::to_string(sessions) +
+                                (fromSplash ? " splash" : " menu");
     FILE* child = popen(command.c_str(), "r");
     std::vector<TimedFrame> frames;
     if (!child) {
@@ -192,11 +220,13 @@ std::vector<TimedFrame> PlayInNewProcess(int sessions, std::string& error) {
     return frames;
 }
 
-// Arg 0: cold, the first session of a process; 1: warm, the second. The time reported is the
-// session's worst frame in processor time (worstWallMs: the worst in wall time); the label names
-// the script line it fell in.
+// warm 0: cold, the first session of a process; 1: warm, the second. splash 1: from the splash;
+// 0: the menu at once. The time reported is the session's worst frame in processor time
+// (worstWallMs: the worst in wall time); the label names the script line it fell in (line 0: the
+// loading screens).
 void SessionWorstFrame(benchmark::State& state) {
     const int measured = int(state.range(0));
+    const bool fromSplash = state.range(1) != 0;
     std::string error;
     const auto script = ReadSessionScript(error);
     std::map<int, std::string> lineText;
@@ -204,7 +234,7 @@ void SessionWorstFrame(benchmark::State& state) {
         for (const ScenarioLine& line : script->lines) lineText[line.number] = line.text;
     }
     for (auto _ : state) {
-        const std::vector<TimedFrame> frames = PlayInNewProcess(measured + 1, error);
+        const std::vector<TimedFrame> frames = PlayInNewProcess(measured + 1, fromSplash, error);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             break;
@@ -214,12 +244,12 @@ void SessionWorstFrame(benchmark::State& state) {
         int count = 0;
         int over1 = 0;
         double total = 0.0;
-        double openMenu = 0.0;
+        double openScene = 0.0;
         for (const TimedFrame& f : frames) {
             if (f.session != measured)
                 continue;
             if (f.frame < 0) {
-                openMenu = f.milliseconds;
+                openScene = f.milliseconds;
                 continue;
             }
             ++count;
@@ -233,16 +263,16 @@ void SessionWorstFrame(benchmark::State& state) {
         state.counters["frames"] = count;
         state.counters["over1ms"] = over1;
         state.counters["meanMs"] = count ? total / count : 0.0;
-        state.counters["openMenuMs"] = openMenu;
+        state.counters["openSceneMs"] = openScene;
         state.counters["worstFrame"] = worst.frame;
         state.counters["worstWallMs"] = worstWall;
-        state.SetLabel("worst in line " + std::to_string(worst.line) + ": " + lineText[worst.line]);
+        state.SetLabel("worst in line " + std::to_string(worst.line) + ": " +
+                       (worst.line == 0 ? "the loading screens" : lineText[worst.line]));
     }
 }
 BENCHMARK(SessionWorstFrame)
-    ->ArgName("warm")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"warm", "splash"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -250,8 +280,8 @@ BENCHMARK(SessionWorstFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], kPlaySessionFlag) == 0)
-        return PlaySessions(std::max(1, std::atoi(argv[2])));
+    if (argc == 4 && std::strcmp(argv[1], kPlaySessionFlag) == 0)
+        return PlaySessions(std::max(1, std::atoi(argv[2])), std::strcmp(argv[3], "splash") == 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

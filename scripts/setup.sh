@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev nlohmann-json3-dev libccd-dev
   libstb-dev libcpp-httplib-dev libssl-dev libcli11-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -12,6 +12,7 @@ packages=(
   fonts-comfortaa fonts-font-awesome fonts-noto-color-emoji
   valgrind
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -18,18 +18,26 @@ namespace {
 class HeadlessContext final : public engine::ScenarioContext {
 public:
     HeadlessContext(engine::Engine& engine, engine::VirtualClock& clock, double frameSeconds,
-                    ScenarioPace pace)
+                    ScenarioPace pace, std::ostream* frameTimes)
         : engine_(engine),
           clock_(clock),
           frameSeconds_(frameSeconds),
           pace_(pace),
+          frameTimes_(frameTimes),
           clockStart_(clock.Now()),
           wallStart_(std::chrono::steady_clock::now()) {}
 
     void RunFrames(int frames) override {
         for (int i = 0; i < frames; ++i) {
             clock_.Advance(frameSeconds_);
+            const auto start = std::chrono::steady_clock::now();
             engine_.Tick();
+            if (frameTimes_)
+                *frameTimes_ << engine_.time().frameCount << ' '
+                             << std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count()
+                             << ' ' << line << '\n';
             // The game still runs on the virtual clock, frame for frame as headless; it only
             // waits for the wall clock, so that its sounds come out when the script says.
             if (pace_ == ScenarioPace::RealTime)
@@ -42,17 +50,20 @@ public:
         const double end = clock_.Now() + seconds - 1e-9;
         while (clock_.Now() < end) RunFrames(1);
     }
-    void Print(const std::string& line) override {
-        std::fwrite(line.data(), 1, line.size(), stdout);
+    void Print(const std::string& text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
+
+    int line = 0;  // the script line running, for the frame times
 
 private:
     engine::Engine& engine_;
     engine::VirtualClock& clock_;
     double frameSeconds_;
     ScenarioPace pace_;
+    std::ostream* frameTimes_;
     double clockStart_;
     std::chrono::steady_clock::time_point wallStart_;
 };
@@ -72,9 +83,10 @@ std::optional<std::string> MissingTemplate(size_t missingBefore) {
 }  // namespace
 
 int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::VirtualClock& clock,
-                double frameSeconds, ScenarioPace pace) {
-    HeadlessContext context(engine, clock, frameSeconds, pace);
+                double frameSeconds, ScenarioPace pace, std::ostream* frameTimes) {
+    HeadlessContext context(engine, clock, frameSeconds, pace, frameTimes);
     for (const ScenarioLine& line : script.lines) {
+        context.line = line.number;
         const std::string where = script.name + ":" + std::to_string(line.number) + ": ";
         const engine::ScenarioCommand* command = engine::ScenarioCommands::Find(line.words[0]);
         if (!command) {
@@ -95,7 +107,7 @@ int RunScenario(const ScenarioScript& script, engine::Engine& engine, engine::Vi
 }
 
 int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::VirtualClock& clock,
-                    double frameSeconds, ScenarioPace pace) {
+                    double frameSeconds, ScenarioPace pace, const std::string& frameTimesPath) {
     std::string error;
     std::optional<ScenarioScript> script;
     if (path == "-") {
@@ -112,5 +124,14 @@ int RunScenarioFile(const std::string& path, engine::Engine& engine, engine::Vir
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    return RunScenario(*script, engine, clock, frameSeconds, pace);
+    std::ofstream frameTimes;
+    if (!frameTimesPath.empty()) {
+        frameTimes.open(frameTimesPath);
+        if (!frameTimes) {
+            std::fprintf(stderr, "cannot write frame times to %s\n", frameTimesPath.c_str());
+            return 2;
+        }
+    }
+    return RunScenario(*script, engine, clock, frameSeconds, pace,
+                       frameTimesPath.empty() ? nullptr : &frameTimes);
 }

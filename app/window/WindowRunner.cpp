@@ -10,6 +10,7 @@
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Preparation.h"
 #include "engine/core/Log.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/RawInputFingers.h"
@@ -21,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "game/art/LevelArt.h"
+#include "game/core/GamePreparation.h"
 #include "game/core/GameScenes.h"
 
 namespace {
@@ -89,16 +91,23 @@ int RunWindow(const Options& options) {
     auto previousHaptics = engine::Haptics::SetBackend(engine::MakeRumbleHaptics());
 
     OpenStartScene(options, engine);
-    // Drawn out of sight with the first frame, while the menu is up: the first level then shows
-    // as quickly as a later one.
-    renderer.Prepare(art::LevelArtPreparation());
+    if (options.StartsAt() != Options::Start::Menu) {
+        // The loading screens prepare the glyphs and the level art a slice of a frame at a time.
+        const glm::ivec2 size = windows.window()->drawableSize();
+        QueueWindowPreparation(engine.System<engine::Preparation>(), renderer, glm::vec2(size));
+    } else {
+        // No loading screen: the level art is drawn out of sight with the first frame, while the
+        // menu is up, so that the first level still shows as quickly as a later one.
+        renderer.Prepare(art::LevelArtPreparation());
+    }
     if (options.level)
         PlayLevel(options.level->first, options.level->second, engine.scenes());
 
     int exitCode = 0;
     if (scripted)
         exitCode = RunScenarioFile(options.script, engine, scriptClock, kScriptFrame,
-                                   heard ? ScenarioPace::RealTime : ScenarioPace::Free);
+                                   heard ? ScenarioPace::RealTime : ScenarioPace::Free,
+                                   options.frameTimes);
     bool screenshotAsked = false;
     std::vector<double> frameTimes;
     // --frames N stops the window after N frames, as it stops a headless run.

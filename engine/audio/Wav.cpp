@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -28,25 +28,47 @@ uint16_t U16(const char* p) {
     return static_cast<uint16_t>(static_cast<uint8_t>(p[0]) | (static_cast<uint8_t>(p[1]) << 8));
 }
 
-float Sample(const char* p, int bits, bool isFloat) {
-    if (isFloat) {
-        float f = 0.0f;
-        uint32_t raw = U32(p);
-        std::memcpy(&f, &raw, sizeof f);
-        return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
-    }
+float FloatSample(const char* p) {
+    float f = 0.0f;
+    uint32_t raw = U32(p);
+    std::memcpy(&f, &raw, sizeof f);
+    return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+}
+float Pcm8Sample(const char* p) {
+    return (static_cast<float>(static_cast<uint8_t>(p[0])) - 128.0f) / 128.0f;
+}
+float Pcm16Sample(const char* p) {
+    return static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.0f;
+}
+float Pcm24Sample(const char* p) {
+    int32_t v = static_cast<uint8_t>(p[0]) | (static_cast<uint8_t>(p[1]) << 8) |
+                (static_cast<int8_t>(p[2]) * 65536);
+    return static_cast<float>(v) / 8388608.0f;
+}
+float Pcm32Sample(const char* p) {
+    return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
+}
+
+// One loop per sample format, the format chosen once: a clip of music is most of a megabyte of
+// samples, decoded while a loading screen is up, and a choice made per sample made that a
+// dropped frame.
+template <size_t Bytes, float (*Read)(const char*)>
+void DecodeSamples(const char* data, std::vector<float>& out) {
+    for (size_t i = 0; i < out.size(); ++i) out[i] = Read(data + i * Bytes);
+}
+
+void DecodeSamples(const char* data, int bits, bool isFloat, std::vector<float>& out) {
+    if (isFloat)
+        return DecodeSamples<4, FloatSample>(data, out);
     switch (bits) {
         case 8:
-            return (static_cast<float>(static_cast<uint8_t>(p[0])) - 128.0f) / 128.0f;
+            return DecodeSamples<1, Pcm8Sample>(data, out);
         case 16:
-            return static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.0f;
-        case 24: {
-            int32_t v = static_cast<uint8_t>(p[0]) | (static_cast<uint8_t>(p[1]) << 8) |
-                        (static_cast<int8_t>(p[2]) * 65536);
-            return static_cast<float>(v) / 8388608.0f;
-        }
+            return DecodeSamples<2, Pcm16Sample>(data, out);
+        case 24:
+            return DecodeSamples<3, Pcm24Sample>(data, out);
         default:
-            return static_cast<float>(static_cast<int32_t>(U32(p))) / 2147483648.0f;
+            return DecodeSamples<4, Pcm32Sample>(data, out);
     }
 }
 
@@ -118,11 +140,10 @@ std::optional<AudioClip> ParseWav(std::string_view bytes, const std::string& sou
     AudioClip clip;
     clip.sampleRate = static_cast<int>(rate);
     clip.channels = channels;
-    auto samples = std::make_shared<std::vector<float>>();
-    const size_t count = data.size() / bytesPerSample / channels * channels;  // whole frames only
-    samples->reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        samples->push_back(Sample(data.data() + i * bytesPerSample, bits, isFloat));
+    // Whole frames only.
+    auto samples = std::make_shared<std::vector<float>>(data.size() / bytesPerSample / channels *
+                                                        channels);
+    DecodeSamples(data.data(), bits, isFloat, *samples);
     clip.samples = std::move(samples);
     return clip;
 }
@@ -133,9 +154,16 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& file, std::string&
         error = file.string() + ": missing or unreadable";
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto clip = ParseWav(bytes.str(), file.string(), error);
+    // Read whole, in one call: a clip of music is megabytes.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string bytes(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size < 0 || !in.read(bytes.data(), size)) {
+        error = file.string() + ": unreadable";
+        return std::nullopt;
+    }
+    auto clip = ParseWav(bytes, file.string(), error);
     if (clip)
         clip->name = file.stem().string();
     return clip;

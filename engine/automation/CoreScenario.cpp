@@ -1,8 +1,12 @@
 // The scenario commands and state that belong to the engine core: frames, waits, the dump and
-// expectations, and the frame, time and scene keys of the state.
+// expectations, and the frame, time, scene and preparation keys of the state.
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +14,7 @@
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Preparation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -70,12 +75,22 @@ const ScenarioCommandRegistration wait(
      }});
 
 const ScenarioCommandRegistration dump(
-    {"dump", "dump",
+    {"dump", "dump [PATH...]",
      [](ScenarioContext& context,
         const std::vector<std::string>& args) -> std::optional<std::string> {
-         if (!args.empty())
-             return "dump takes no arguments";
-         context.Print(StateDump::Capture().dump());
+         const json state = StateDump::Capture();
+         if (args.empty()) {
+             context.Print(state.dump());
+             return std::nullopt;
+         }
+         // Only the values asked for, by their paths: a harness dumping every frame reads a
+         // few hundred bytes a line instead of the whole state.
+         json chosen = json::object();
+         for (const std::string& path : args) {
+             const json* value = FindAtPath(state, path);
+             chosen[path] = value ? *value : json();
+         }
+         context.Print(chosen.dump());
          return std::nullopt;
      }});
 
@@ -111,6 +126,25 @@ const ScenarioCommandRegistration absent(
          return std::nullopt;
      }});
 
+// The processor time the process has used and its resident memory, as a long session reads them
+// at the line it is at (read from outside, a pipe's buffering would blur which line that is).
+json ProcessUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    long residentPages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        if (std::fscanf(statm, "%ld %ld", &size, &residentPages) != 2)
+            residentPages = 0;
+        std::fclose(statm);
+    }
+    return {{"cpuSeconds", seconds(usage.ru_utime) + seconds(usage.ru_stime)},
+            {"residentKb", residentPages * (sysconf(_SC_PAGESIZE) / 1024)}};
+}
+
 const bool coreState = [] {
     StateDump::AddSection("core", [](json& state) {
         Engine& engine = Engine::Current();
@@ -123,6 +157,10 @@ const bool coreState = [] {
         state["scenes"] = scenes;
         Scene* active = manager.GetActiveScene();
         state["activeScene"] = active ? json(active->name()) : json();
+        state["process"] = ProcessUsage();
+        const Preparation* preparation = engine.FindSystem<Preparation>();
+        state["preparation"] = {{"done", preparation ? preparation->done() : 0},
+                                {"pending", preparation ? preparation->pending() : 0}};
     });
     return true;
 }();

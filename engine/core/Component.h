@@ -52,6 +52,11 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The last call a component hears as it is destroyed, whether or not it ever woke (OnDestroy
+    // only reaches components that were awake): for undoing what callers did to it from outside
+    // its own life, such as a view shown, and so subscribed, inside a hierarchy that never
+    // became active.
+    virtual void OnRemoved() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -223,6 +223,7 @@ void Engine::FlushDestroyed() {
             c->RefreshActive();
             if (c->awoken_)
                 c->OnDestroy();
+            c->OnRemoved();
             c->Retire();
             auto& list = c->owner_->components_;
             auto it = std::find_if(list.begin(), list.end(),

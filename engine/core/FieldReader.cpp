@@ -309,6 +309,10 @@ const std::string* LinkPath(const json& value) {
     return it != value.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
 }
 
+// An empty path names nothing; taken as the root it would quietly link whatever was forgotten.
+constexpr const char* kEmptyLink =
+    "a link naming an object (\".\" for the template's root), not \"\"";
+
 }  // namespace
 
 void FieldReader::LinkComponent(std::string_view key, Resolve resolve) const {
@@ -318,6 +322,10 @@ void FieldReader::LinkComponent(std::string_view key, Resolve resolve) const {
     const std::string* target = LinkPath(*v);
     if (!target || !links_) {
         Error(key, "a link {\"ref\": \"Path/To/Object\"}");
+        return;
+    }
+    if (target->empty()) {
+        Error(key, kEmptyLink);
         return;
     }
     links_->Add(*target, path_ + "/" + std::string(key), std::move(resolve));
@@ -334,6 +342,10 @@ void FieldReader::LinkElement(std::string_view key, size_t index, Resolve resolv
     const std::string where = std::string(key) + "/" + std::to_string(index);
     if (!target || !links_) {
         Error(where, "a link {\"ref\": \"Path/To/Object\"}");
+        return;
+    }
+    if (target->empty()) {
+        Error(where, kEmptyLink);
         return;
     }
     links_->Add(*target, path_ + "/" + where, std::move(resolve));

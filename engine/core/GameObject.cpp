@@ -84,13 +84,14 @@ void GameObject::MarkDestroyPending() {
 
 void GameObject::RunDestroyCallbacks() {
     // Disable the whole subtree first (parents before children), then tell every component that
-    // was ever awake that it is going.
+    // was ever awake that it is going, and every component at all that it is removed.
     RefreshActive(false);
     VisitTree(true, [](GameObject& go) {
         for (size_t i = 0; i < go.components_.size(); ++i) {
             Component& c = *go.components_[i];
             if (c.awoken_)
                 c.OnDestroy();
+            c.OnRemoved();
         }
         return true;
     });

@@ -57,6 +57,17 @@ const std::filesystem::path& Resources::Root() {
     return state().root;
 }
 
+bool Resources::AdmitsName(std::string_view name) {
+    const std::filesystem::path path(name);
+    bool inside = !path.has_root_path() && name.find('\0') == std::string_view::npos;
+    for (const std::filesystem::path& part : path) inside = inside && part != "..";
+    if (!inside)
+        Log::Error("resource '" + std::string(name) +
+                   "': a resource name is a path inside the assets folder (relative, no '..'); "
+                   "not loaded");
+    return inside;
+}
+
 std::filesystem::path Resources::PathOf(std::string_view name) {
     return state().root / name;
 }

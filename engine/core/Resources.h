@@ -35,15 +35,20 @@ public:
     static std::unique_ptr<nlohmann::json> ParseJson(std::string_view text,
                                                      const std::string& where);
 
+    // Whether `name` stays inside the assets folder: relative, with no ".." part. Names come
+    // from authored files (a template naming another), so one reaching out ("../../etc/x",
+    // "/home/...") is refused with an error naming it.
+    static bool AdmitsName(std::string_view name);
+
     // A typed cache for other modules' resources (textures, sounds): `load` runs once per name and
-    // may return null.
+    // may return null; a name AdmitsName refuses gives null without `load`.
     template <class T>
     static const T* Load(std::string_view name,
                          const std::function<std::unique_ptr<T>(std::string_view)>& load) {
         auto& cache = Cache(typeid(T));
         auto it = cache.find(std::string(name));
         if (it == cache.end()) {
-            std::unique_ptr<T> loaded = load(name);
+            std::unique_ptr<T> loaded = AdmitsName(name) ? load(name) : nullptr;
             it = cache.emplace(std::string(name), Holder(std::move(loaded))).first;
         }
         return static_cast<const T*>(it->second.get());

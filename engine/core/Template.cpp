@@ -22,7 +22,7 @@ void LinkTable::Add(std::string targetPath, std::string where,
 void LinkTable::ResolveAll() {
     for (Pending& link : pending_) {
         GameObject* target = nullptr;
-        if (link.targetPath == "." || link.targetPath.empty()) {
+        if (link.targetPath == ".") {
             target = root_;
         } else if (Transform* found = root_->transform().Find(link.targetPath)) {
             target = &found->gameObject();
@@ -190,6 +190,18 @@ private:
         }
     }
 
+    // Whether the components list `list` names `typeName` before entry `index`.
+    static bool AuthoredEarlier(const json& list, size_t index, const std::string& typeName) {
+        for (size_t i = 0; i < index; ++i) {
+            if (!list[i].is_object())
+                continue;
+            const auto type = list[i].find("type");
+            if (type != list[i].end() && *type == typeName)
+                return true;
+        }
+        return false;
+    }
+
     // Add: every entry adds a component. Override: an entry reads into the object's existing
     // component of its type, and adds one only when there is none.
     enum class ComponentMode { Add, Override };
@@ -213,6 +225,13 @@ private:
             if (!type) {
                 Log::Error(source + ": " + where + "/type: unknown component type '" + typeName +
                            "'");
+                continue;
+            }
+            if (mode == ComponentMode::Add && AuthoredEarlier(*it, i, typeName)) {
+                // GetComponent sees only the first: the second would hold fields nobody reads
+                // and run its behaviour twice (a click sound played twice).
+                Log::Error(source + ": " + where + "/type: object '" + go.name() +
+                           "' already has a '" + typeName + "' component; not added");
                 continue;
             }
             Component* existing = mode == ComponentMode::Override ? type->find(go) : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ FingerSelection::Held* FingerSelection::Find(int fingerIndex) {
 void FingerSelection::FingerDown(const Finger& finger) {
     const Camera* camera = Camera::main();
     if (!camera || Find(finger.index))
+        return;
+    // A finger that lands on the UI (a card, a button, a bar) is the UI's: what lies under a
+    // pop-up cannot be picked up through it.
+    if (const ui::UiSystem* ui = ui::UiSystem::Find(); ui && ui->IsPointerOverUi(finger.screenPosition))
         return;
     const Ray ray = finger.GetRay(*camera);
     // The nearest selectable under the finger: volumes that only detect (the board's boundary,

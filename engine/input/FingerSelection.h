@@ -1,8 +1,9 @@
 #pragma once
 // Selection by finger: a finger that goes down over a collider (a ray from the main camera)
-// selects the TouchSelectable of the nearest collider that has one on its object or an ancestor;
-// every frame the finger moves the selection hears it; lifting it deselects. One finger holds at
-// most one selection, and a selected object is held by one finger only.
+// selects the TouchSelectable of the nearest collider that has one on its object or an ancestor,
+// unless it lands on the UI; every frame the finger moves the selection hears it; lifting it
+// deselects. One finger holds at most one selection, and a selected object is held by one finger
+// only.
 
 #include <vector>
 

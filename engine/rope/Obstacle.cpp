@@ -4,6 +4,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
+#include <type_traits>
 
 #include "engine/physics/Segment.h"
 #include "engine/physics/Support.h"
@@ -46,8 +48,23 @@ ObstacleDistance::ObstacleDistance(const ObstacleShape& shape) {
         void operator()(const physics::Box& b) const {
             out.shape_ = Box{b, glm::transpose(b.axes)};
         }
+        void operator()(const rope::Canopy& c) const {
+            const glm::vec3 axis = c.body.b - c.body.a;
+            const float height = glm::length(axis);
+            const glm::vec3 unit = height < kTiny ? glm::vec3(0.0f, 1.0f, 0.0f) : axis / height;
+            out.shape_ = Canopy{c.body.a, unit, height, c.body.radius};
+        }
     };
     std::visit(Visitor{*this}, shape);
+}
+
+SignedDistance ObstacleDistance::CanopyDistance(const Canopy& c, const glm::vec3& p) {
+    const glm::vec3 v = p - c.end;
+    const float along = glm::dot(v, c.axis);
+    const float rho = glm::length(v - along * c.axis);
+    if (rho >= c.radius || along > c.height)
+        return {std::numeric_limits<float>::max(), -c.axis};
+    return {-along, -c.axis};
 }
 
 SignedDistance ObstacleDistance::CylinderDistance(const Cylinder& c, const glm::vec3& p) {
@@ -83,6 +100,7 @@ SignedDistance ObstacleDistance::operator()(const glm::vec3& p) const {
             return FromPoint(p, c.a + (c.b - c.a) * t, c.radius);
         }
         SignedDistance operator()(const Cylinder& c) const { return CylinderDistance(c, p); }
+        SignedDistance operator()(const Canopy& c) const { return CanopyDistance(c, p); }
         SignedDistance operator()(const Box& prepared) const {
             const physics::Box& b = prepared.box;
             const glm::vec3 local = prepared.toLocal * (p - b.center);
@@ -131,15 +149,28 @@ ObstacleShape Interpolate(const ObstacleShape& from, const ObstacleShape& to, fl
             const auto& a = std::get<physics::Box>(from);
             return physics::Box{glm::mix(a.center, b.center, t), b.axes, b.halfExtents};
         }
+        ObstacleShape operator()(const Canopy& c) const {
+            const auto& a = std::get<Canopy>(from).body;
+            return Canopy{{glm::mix(a.a, c.body.a, t), glm::mix(a.b, c.body.b, t), c.body.radius}};
+        }
     };
     return std::visit(Visitor{from, t}, to);
 }
 
 physics::Shape ToShape(const ObstacleShape& shape) {
-    return std::visit([](const auto& s) { return physics::Shape(s); }, shape);
+    return std::visit(
+        [](const auto& s) -> physics::Shape {
+            if constexpr (std::is_same_v<std::decay_t<decltype(s)>, Canopy>)
+                return s.body;
+            else
+                return s;
+        },
+        shape);
 }
 
 glm::vec3 ObstacleCenter(const ObstacleShape& shape) {
+    if (std::holds_alternative<Canopy>(shape))
+        return glm::vec3(0.0f);
     return physics::Center(ToShape(shape));
 }
 

@@ -10,8 +10,17 @@
 
 namespace engine::rope {
 
+// A cylinder (from a to b) that ropes leave only through its end at a: a body held up over the
+// ropes, such as a carried pin's model, sends a rope it meets down under itself, and never lifts
+// it or pushes it along (nor drags it by friction: ObstacleCenter). Its distance is measured to
+// that end only: a point beside it or beyond its far end reads as out of reach.
+struct Canopy {
+    physics::Cylinder body;
+    friend bool operator==(const Canopy&, const Canopy&) = default;
+};
+
 using ObstacleShape =
-    std::variant<physics::Sphere, physics::Capsule, physics::Cylinder, physics::Box>;
+    std::variant<physics::Sphere, physics::Capsule, physics::Cylinder, physics::Box, Canopy>;
 
 struct SignedDistance {
     float distance = 0.0f;               // negative inside
@@ -39,16 +48,24 @@ private:
         physics::Box box;
         glm::mat3 toLocal;  // the axes transposed
     };
+    struct Canopy {
+        glm::vec3 end;   // the end ropes leave by
+        glm::vec3 axis;  // unit length, from that end into the body
+        float height;
+        float radius;
+    };
     static SignedDistance CylinderDistance(const Cylinder& c, const glm::vec3& p);
+    static SignedDistance CanopyDistance(const Canopy& c, const glm::vec3& p);
 
-    std::variant<physics::Sphere, physics::Capsule, Cylinder, Box> shape_;
+    std::variant<physics::Sphere, physics::Capsule, Cylinder, Box, Canopy> shape_;
 };
 
 // The shape a fraction t of the way from `from` to `to` (positions interpolated, orientation
 // taken from `to`); used to sweep a moving obstacle through a step's substeps.
 ObstacleShape Interpolate(const ObstacleShape& from, const ObstacleShape& to, float t);
 
-// A point well inside the shape, whose motion stands for the obstacle's motion in friction.
+// A point well inside the shape, whose motion stands for the obstacle's motion in friction. A
+// canopy's is the origin wherever it is: it drags nothing along, and for friction reads as still.
 glm::vec3 ObstacleCenter(const ObstacleShape& shape);
 
 physics::Shape ToShape(const ObstacleShape& shape);

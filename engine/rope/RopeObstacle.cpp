@@ -16,6 +16,8 @@ rope::ObstacleShape RopeObstacle::WorldShape() const {
             return physics::PlaceCylinder(toWorld, center, radius, height, direction);
         case Kind::Box:
             return physics::PlaceBox(toWorld, center, size);
+        case Kind::Canopy:
+            return rope::Canopy{physics::PlaceCylinder(toWorld, center, radius, height, direction)};
         case Kind::Sphere:
             break;
     }
@@ -86,8 +88,11 @@ const ComponentRegistration<RopeObstacle> registration(
                 obstacle.shape = RopeObstacle::Kind::Cylinder;
             else if (kind == "Box")
                 obstacle.shape = RopeObstacle::Kind::Box;
+            else if (kind == "Canopy")
+                obstacle.shape = RopeObstacle::Kind::Canopy;
             else
-                fields.Error("shape", "\"Sphere\", \"Capsule\", \"Cylinder\" or \"Box\"");
+                fields.Error("shape",
+                             "\"Sphere\", \"Capsule\", \"Cylinder\", \"Box\" or \"Canopy\"");
         }
         obstacle.center = fields.Vec3("center", obstacle.center);
         obstacle.radius =

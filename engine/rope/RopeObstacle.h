@@ -5,7 +5,8 @@
 // rather than jumping through them. With ignoreOwnRope the rope of the RopeActor on its object or
 // nearest ancestor passes through it (a pin and its own rope).
 //
-// Template fields: "shape" ("Sphere", "Capsule", "Cylinder" or "Box"; "Sphere"), "center"
+// Template fields: "shape" ("Sphere", "Capsule", "Cylinder", "Box" or "Canopy", a cylinder ropes
+// leave only through its lower end, Obstacle.h; "Sphere"), "center"
 // [x, y, z], "radius" (0.5), "height" (2, caps included), "direction" (local axis 0, 1, 2; 1),
 // "size" [x, y, z] ([1, 1, 1], boxes), "ignoreOwnRope" (false).
 
@@ -21,7 +22,7 @@ class RopeSolver;
 
 class RopeObstacle : public Component {
 public:
-    enum class Kind { Sphere, Capsule, Cylinder, Box };
+    enum class Kind { Sphere, Capsule, Cylinder, Box, Canopy };
 
     Kind shape = Kind::Sphere;
     glm::vec3 center{0.0f};

@@ -48,6 +48,8 @@ public:
     const TextBlock& LaidOut(const UiRect& rect);
     // The characters drawn in `rect`, without markup, after any cut ("…" included).
     std::string ShownText(const UiRect& rect);
+    // The fonts the text is drawn with: its own (or the default), then icons and emoji.
+    FontChain Fonts() const;
 
 private:
     // Everything the drawn text depends on; the cached layout and quads are reused while it
@@ -64,7 +66,6 @@ private:
         friend bool operator==(const Key&, const Key&) = default;
     };
     Key CurrentKey(const UiRect& rect) const;
-    FontChain Fonts() const;
     std::vector<TextItem> Items(float size) const;
     TextBlock Layout(const std::vector<TextItem>& items, float width) const;
     bool Fits(const TextBlock& block, const UiRect& rect) const;

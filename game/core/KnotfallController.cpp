@@ -211,9 +211,9 @@ void KnotfallController::SetupMode(int modeIndex) {
 }
 
 void KnotfallController::SetupCamSlots(int index) {
-    if (CurrentMode == GameMode::Boss) {
-        if (LevelHandler* handler = levelHandler.Get())
-            index = handler->slotIndex;
+    if (const LevelHandler* handler = levelHandler.Get();
+        handler && (CurrentMode == GameMode::Boss || handler->namesSlotSet)) {
+        index = handler->slotIndex;
     }
     if (index < 0 || index >= static_cast<int>(camSlotData.size())) {
         engine::Log::Error("KnotfallController: no camera slot " + std::to_string(index));

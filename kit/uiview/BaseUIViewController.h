@@ -3,8 +3,9 @@
 // a controller (derived from BaseUIViewController<Refs>) and a references component beside it.
 //
 //   Show(model)  the first time: Initialize() (InitializeButtons, then InitializeTexts); then
-//                RegisterEvents() and the object is activated. Views that override Show call
-//                the base first, then refresh their content.
+//                RegisterEvents() and the object is activated (shown again while shown, the
+//                events are unregistered first). Views that override Show call the base first,
+//                then refresh their content.
 //   Hide()       UnregisterEvents(), then the object is deactivated.
 //   destroyed    while shown: UnregisterEvents().
 // A view reacts to its buttons and to events only while it is shown.
@@ -42,6 +43,11 @@ public:
             _isInitialized = true;
             Initialize();
         }
+        // Shown again while shown (a page refreshed with its menu): the bus takes a handler once
+        // for every time it is added, so the old ones come off first, or each event would reach
+        // the view twice and outlive its hiding.
+        if (shown_)
+            UnregisterEvents();
         RegisterEvents();
         shown_ = true;
         SetState(true);
@@ -52,8 +58,10 @@ public:
         SetState(false);
     }
     // A view destroyed while shown (its scene unloaded) takes its handlers off the event bus,
-    // which outlives every scene: a handler left behind would call into a destroyed view.
-    void OnDestroy() override {
+    // which outlives every scene: a handler left behind would call into a destroyed view. A view
+    // can be shown inside a page or slot that is not active, and so never wake, which is why
+    // this is done when it is removed rather than in OnDestroy.
+    void OnRemoved() override {
         if (shown_)
             UnregisterEvents();
         shown_ = false;

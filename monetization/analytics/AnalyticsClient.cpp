@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,30 @@ constexpr float kByteBrewStartSeconds = 0.5f;
 double UnixSeconds(engine::DateTime time) {
     return static_cast<double>(time.UtcTicks() - engine::DateTime::UnixEpochTicks) /
            engine::DateTime::TicksPerSecond;
+}
+
+// Keeps the newest whole lines of `file` that fit in half of kMaxFileBytes once it has passed
+// kMaxFileBytes; the shortened copy replaces it in one rename.
+void TrimJournal(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size <= AnalyticsClient::kMaxFileBytes)
+        return;
+    // Copied from the first line that begins in the newest half, without holding the file.
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - AnalyticsClient::kMaxFileBytes / 2));
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    const std::filesystem::path shortened = file.string() + ".tmp";
+    {
+        std::ofstream out(shortened, std::ios::binary | std::ios::trunc);
+        if (in.peek() != std::ifstream::traits_type::eof())
+            out << in.rdbuf();
+        if (!out) {
+            std::fprintf(stderr, "analytics: cannot shorten %s\n", file.string().c_str());
+            return;
+        }
+    }
+    std::filesystem::rename(shortened, file, error);
 }
 
 }  // namespace
@@ -44,10 +69,13 @@ void AnalyticsClient::Writer::WriteAll() {
         lock.unlock();
         std::error_code ignored;
         std::filesystem::create_directories(target.parent_path(), ignored);
-        std::ofstream out(target, std::ios::app | std::ios::binary);
-        for (const std::string& text : lines) out << text << '\n';
-        if (!out)
-            std::fprintf(stderr, "analytics: cannot append to %s\n", target.string().c_str());
+        {
+            std::ofstream out(target, std::ios::app | std::ios::binary);
+            for (const std::string& text : lines) out << text << '\n';
+            if (!out)
+                std::fprintf(stderr, "analytics: cannot append to %s\n", target.string().c_str());
+        }
+        TrimJournal(target);
         lock.lock();
     }
     writing = false;

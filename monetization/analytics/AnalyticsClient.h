@@ -28,6 +28,9 @@ class BackgroundWork;
 class AnalyticsClient {
 public:
     static constexpr size_t kRecentCapacity = 200;
+    // The file is a local journal, never read back to send (the collector takes the lines as
+    // they are made): past this size its older half goes, so months of play keep it small.
+    static constexpr uintmax_t kMaxFileBytes = 1u << 20;
 
     explicit AnalyticsClient(std::string service) : service_(std::move(service)) {}
     ~AnalyticsClient();

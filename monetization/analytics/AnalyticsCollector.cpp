@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "monetization/analytics/AnalyticsFiles.h"
 #include "monetization/services/BackgroundWork.h"
 #include "monetization/services/HttpAddress.h"
 #include "monetization/services/ServiceSettings.h"
@@ -60,14 +61,24 @@ SendResult SendOldest(const std::string& address, const std::filesystem::path& o
         result.nothingToSend = true;
         return result;
     }
-    std::ifstream in(files.front(), std::ios::binary);
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(files.front(), sizeError);
+    std::string problem = sizeError ? sizeError.message()
+                          : size > kMaxBatchBytes
+                              ? "larger than " + std::to_string(kMaxBatchBytes) + " bytes"
+                              : std::string();
     std::stringstream text;
-    text << in.rdbuf();
-    if (!nlohmann::json::accept(text.str())) {
+    if (problem.empty()) {
+        std::ifstream in(files.front(), std::ios::binary);
+        text << in.rdbuf();
+        problem = BatchProblem(text.str());
+    }
+    if (!problem.empty()) {
         // A damaged batch is kept aside, not sent and not lost.
         std::error_code error;
         std::filesystem::rename(files.front(), files.front().string() + ".damaged", error);
-        result.problem = files.front().filename().string() + " is damaged; kept aside";
+        result.problem = files.front().filename().string() + " is damaged (" + problem +
+                         "); kept aside";
         result.waiting -= 1;
         return result;
     }

@@ -2,7 +2,6 @@
 // oldest first; `analyticsFiles`, for each service the latest events as its file holds them.
 
 #include <algorithm>
-#include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +9,7 @@
 #include "engine/automation/ScenarioCommands.h"
 #include "engine/automation/StateDump.h"
 #include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/AnalyticsFiles.h"
 #include "monetization/analytics/AnalyticsManager.h"
 
 namespace {
@@ -24,18 +24,7 @@ nlohmann::json FileEvents(AnalyticsClient& client) {
         return events;
     }
     std::ifstream in(client.File());
-    std::deque<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(std::move(line));
-        if (lines.size() > kEventsShown)
-            lines.pop_front();
-    }
-    nlohmann::json events = nlohmann::json::array();
-    for (const std::string& line : lines) {
-        auto parsed = nlohmann::json::parse(line, nullptr, false);
-        events.push_back(parsed.is_discarded() ? nlohmann::json(line) : parsed);
-    }
-    return events;
+    return JournalEvents(in, kEventsShown);
 }
 
 // `analytics has EVENT`: the design event was reported and is still in the window, wherever it

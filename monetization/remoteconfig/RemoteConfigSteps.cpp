@@ -1,6 +1,8 @@
 #include "monetization/remoteconfig/RemoteConfigSteps.h"
 
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
@@ -39,6 +41,20 @@ void WriteSeed(const RemoteConfigKey& key, const ConfigDefault& seed) {
         Local().SetString(std::string_view(key.localKey), ConfigDefaultText(seed));
 }
 
+// A stored local copy as a text: numbers are stored as numbers, the rest as texts.
+std::string StoredText(const RemoteConfigKey& key) {
+    const std::string_view name(key.localKey);
+    if (key.kind == RemoteConfigKey::Kind::Integer)
+        return std::to_string(Local().GetInt(name, 0));
+    return Local().GetString(name, "");
+}
+
+// A value as the log quotes it: a megabyte of text is cut short.
+std::string Shortened(const std::string& text) {
+    constexpr size_t kQuoted = 80;
+    return text.size() <= kQuoted ? text : text.substr(0, kQuoted) + "...";
+}
+
 const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
@@ -75,26 +91,24 @@ void RemoteConfigSteps::InitializeRemoteConfig() {
 void RemoteConfigSteps::LoadLocalConfigs() {
     RemoteConfig::ab_test_group = Local().GetString(std::string_view("GroupNameKey"), "");
     for (const RemoteConfigKey& key : RemoteConfigKeys()) {
-        if (!Handles(key, variant_))
+        // A value never taken (the first fetch failed) keeps what the holder has: read as 0 a
+        // number would offer the boss level at level 0 and pace interstitials 0 s apart.
+        if (!Handles(key, variant_) || !Local().HasKey(std::string_view(key.localKey)))
             continue;
-        if (auto* number = std::get_if<int32_t*>(&key.field)) {
-            // A value never taken (the first fetch failed) keeps its shipped default: read as 0
-            // it would offer the boss level at level 0 and pace interstitials 0 s apart.
-            if (Local().HasKey(std::string_view(key.localKey)))
-                **number = Local().GetInt(std::string_view(key.localKey), **number);
-        } else if (auto* flag = std::get_if<bool*>(&key.field)) {
-            // The stored switch wins on every start after the one that took it; without this
-            // read-back the built-in true would hold whatever value the install took.
-            if (!Local().HasKey(std::string_view(key.localKey)))
-                continue;
-            const std::string text = Local().GetString(std::string_view(key.localKey), "");
-            if (const auto value = ConfigValue(text).BooleanValue())
-                **flag = *value;
-            else
-                engine::Log::Error(std::string("RemoteConfig: the stored \"") + key.localKey +
-                                   "\" is \"" + text + "\", not true or false; kept " +
-                                   BoolText(**flag));
+        // The stored switch wins on every start after the one that took it; without this
+        // read-back the built-in true would hold whatever value the install took.
+        const std::string stored = StoredText(key);
+        if (const std::string refusal = key.Refusal(stored); !refusal.empty()) {
+            TakeShipped(key, std::string("the stored \"") + key.localKey + "\" is \"" +
+                                 Shortened(stored) + "\", not " + refusal);
+            continue;
         }
+        if (auto* number = std::get_if<int32_t*>(&key.field))
+            **number = static_cast<int32_t>(*ConfigValue(stored).LongValue());
+        else if (auto* text = std::get_if<std::string*>(&key.field))
+            **text = stored;
+        else if (auto* flag = std::get_if<bool*>(&key.field))
+            **flag = *ConfigValue(stored).BooleanValue();
     }
     std::string summary = "RC: InterDelay " + std::to_string(RemoteConfig::interstitialAdDelay) +
                           ", QuickInterDelay " +
@@ -148,38 +162,44 @@ void RemoteConfigSteps::FetchComplete(FetchTask task) {
 
 void RemoteConfigSteps::ApplyFetchedRemoteConfig() {
     const IRemoteConfig& service = Firebase::Current().DefaultInstance();
+    std::vector<std::pair<const RemoteConfigKey*, std::string>> refused;
     for (const RemoteConfigKey& key : RemoteConfigKeys()) {
         if (!Handles(key, variant_) || Local().HasKey(std::string_view(key.localKey)))
             continue;
         const ConfigValue value = service.GetValue(key.remoteKey);
-        const auto refuse = [&](const char* expected) {
-            engine::Log::Error(std::string("RemoteConfig: \"") + key.remoteKey + "\" is \"" +
-                               value.StringValue() + "\", not " + expected +
-                               "; it is not taken");
-        };
+        if (const std::string refusal = key.Refusal(value.StringValue()); !refusal.empty()) {
+            // Not stored, so a mended value is taken at a later start.
+            refused.emplace_back(&key, std::string("\"") + key.remoteKey + "\" is \"" +
+                                           Shortened(value.StringValue()) + "\", not " + refusal);
+            continue;
+        }
         if (auto* number = std::get_if<int32_t*>(&key.field)) {
-            const auto whole = value.LongValue();
-            if (!whole) {
-                refuse("a whole number");
-                continue;
-            }
-            **number = static_cast<int32_t>(*whole);
+            **number = static_cast<int32_t>(*value.LongValue());
             Local().SetInt(std::string_view(key.localKey), **number);
         } else if (auto* text = std::get_if<std::string*>(&key.field)) {
             **text = value.StringValue();
             Local().SetString(std::string_view(key.localKey), value.StringValue());
         } else if (auto* flag = std::get_if<bool*>(&key.field)) {
-            const auto on = value.BooleanValue();
-            if (!on) {
-                refuse("true or false");
-                continue;
-            }
-            **flag = *on;
+            **flag = *value.BooleanValue();
             Local().SetString(std::string_view(key.localKey), value.StringValue());
         }
     }
     LoadLocalConfigs();
+    for (const auto& [key, problem] : refused)
+        TakeShipped(*key, problem);
     EndLoading();
+}
+
+void RemoteConfigSteps::TakeShipped(const RemoteConfigKey& key, const std::string& problem) {
+    const ConfigDefault& shipped = *key.Default(variant_);
+    if (auto* number = std::get_if<int32_t*>(&key.field))
+        **number = static_cast<int32_t>(std::get<int64_t>(shipped));
+    else if (auto* text = std::get_if<std::string*>(&key.field))
+        **text = ConfigDefaultText(shipped);
+    else if (auto* flag = std::get_if<bool*>(&key.field))
+        **flag = std::get<bool>(shipped);
+    engine::Log::Error("RemoteConfig: " + problem + "; the shipped " + ConfigDefaultText(shipped) +
+                       " is used");
 }
 
 void RemoteConfigSteps::ApplySavedRemoteConfig() {

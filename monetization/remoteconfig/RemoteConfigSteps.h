@@ -43,6 +43,9 @@ public:
 
 private:
     void EndLoading();
+    // A value that cannot be used: logs `problem` and puts this controller's in-app default in
+    // the holder, as if the key were absent from the document.
+    void TakeShipped(const RemoteConfigKey& key, const std::string& problem);
 
     LoadingVariant variant_;
     std::function<void()> endLoading_;

@@ -36,7 +36,8 @@ public:
     virtual CollectionType Kind() const = 0;
 
     void Awake() override;
-    // One card copy per record of each authored group (ropes and pins only).
+    // One card copy per record of each authored group (ropes and pins only), once: later calls do
+    // nothing.
     void BuildCards();
     void LoadData();
     void ApplyData();

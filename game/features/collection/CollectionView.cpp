@@ -32,11 +32,12 @@ void CollectionView::Initialize() {
     if (!_collectionConfig)
         _collectionConfig = VeskKit::Configurations::Configs::collectionConfig.get();
     BaseUIViewController::Initialize();
+    // The screen opens on the ropes; the pins' cards are made when their tab is first opened
+    // (OpenTab), so that the menu, which makes this screen as one of its pages, does not build
+    // both tabs' cards on its first frame.
     if (CollectionViewRefs* refs = Refs()) {
         if (RopesUIView* ropes = refs->_ropesUI.Get())
             ropes->BuildCards();
-        if (PinsUIView* pins = refs->_pinsUI.Get())
-            pins->BuildCards();
     }
 }
 
@@ -106,6 +107,7 @@ void CollectionView::OpenTab(CollectionType kind) {
         if (CollectionTabUI* ui = TabOf(tab)) {
             ui->SetActiveTab(tab == kind);
             if (tab == kind) {
+                ui->BuildCards();
                 ui->LoadData();
                 ui->ApplyData();
             }

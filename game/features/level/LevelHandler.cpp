@@ -115,6 +115,7 @@ const engine::ComponentRegistration<LevelHandler> registration(
     "LevelHandler", [](LevelHandler& handler, const engine::FieldReader& fields) {
         handler.levelReward = fields.Int("levelReward", handler.levelReward);
         handler.slotIndex = fields.Int("slotIndex", handler.slotIndex);
+        handler.namesSlotSet = fields.Has("slotIndex");
         handler.time = fields.Float("time", handler.time);
         handler.moves = fields.Int("moves", handler.moves);
     });

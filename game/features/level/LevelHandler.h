@@ -30,6 +30,9 @@ public:
     std::vector<engine::Handle<engine::RopeActor>> ropes;
     int levelReward = 11;
     int slotIndex = 1;
+    // Whether the template names its slot set: a boss level always stands on `slotIndex`, a
+    // normal or challenge level only when it names it (else on its mode's board).
+    bool namesSlotSet = false;
     float time = 180.0f;
     int moves = 9999;
 

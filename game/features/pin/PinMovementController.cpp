@@ -4,7 +4,6 @@
 #include <random>
 #include <string>
 
-#include "kit/haptics/HapticsController.h"
 #include "casual/sounds/SoundsController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
@@ -24,6 +23,7 @@
 #include "game/features/pin/Slot.h"
 #include "game/features/rope/RopeEvents.h"
 #include "kit/events/Handler.h"
+#include "kit/haptics/HapticsController.h"
 
 using VeskKit::Events::Bind;
 namespace Events = VeskKit::Events::EventManager;
@@ -74,6 +74,8 @@ void PinMovementController::Start() {
         ropePointRestHeight_ = point->transform().LocalPosition().y;
     if (const engine::GameObject* holder = pinHolder.Get())
         holderRestHeight_ = holder->transform().LocalPosition().y;
+    if (const auto* body = GetComponent<engine::RopeObstacle>())
+        standingBody_ = {static_cast<int>(body->shape), body->center, body->radius, body->height};
 }
 
 void PinMovementController::OnEnable() {
@@ -103,6 +105,64 @@ void PinMovementController::OnDisable() {
 void PinMovementController::Update() {
     if (isSelected)
         pickTimer += engine::Time::deltaTime();
+    if (motion_.way == PinMotion::Way::Down) {
+        motion_.way = PinMotion::Way::None;
+        MoveToSlotComplete(slideSlot_);
+    }
+}
+
+// The ropes are stepped at the start of a frame, before the drag and the tweens move the pin. The
+// pin's own motions (PinMotion: the lift and the growth of a held pin, the slide into a slot and
+// the lowering into it) run here, before the step, so its rope's end travels with the pin and is
+// drawn on it at every frame; and while carried the body goes where the model will be drawn, a
+// frame's drag further on. Moved after the step, the pin would be drawn a frame's motion ahead of
+// its rope (at the start of a slide, a third of a unit), and ropes kept out of where the model was
+// a frame ago would be drawn sunk into its front.
+void PinMovementController::FixedUpdate() {
+    const PinMotion::Step step = motion_.Advance(engine::Time::fixedDeltaTime(), isSelected);
+    if (step.scaled)
+        transform().SetLocalScale(glm::vec3(motion_.scale));
+    if (step.lifted)
+        SetLiftHeight(motion_.height);
+    if (step.slid)
+        transform().SetPosition(motion_.position);
+    if (step.landed)
+        Land();
+    if (carried_)
+        FitBodyToModel();
+    steppedPosition_ = transform().Position();
+}
+
+void PinMovementController::SetLiftHeight(float height) {
+    for (engine::GameObject* part : {ropePoint.Get(), pinHolder.Get()}) {
+        if (part) {
+            glm::vec3 p = part->transform().LocalPosition();
+            p.y = RestHeight(*part) + height;
+            part->transform().SetLocalPosition(p);
+        }
+    }
+}
+
+// What the frame's drag moved the pin by, after the step.
+void PinMovementController::LateUpdate() {
+    frameMotion_ = transform().Position() - steppedPosition_;
+}
+
+// The model's body while carried is a canopy as wide as the model and a rope's tube together:
+// ropes lifted against it by the carried rope, or flung up by it, go back under it; the lifted
+// pin never picks up a rope or pushes one along.
+void PinMovementController::FitBodyToModel() {
+    auto* body = GetComponent<engine::RopeObstacle>();
+    const engine::GameObject* holder = pinHolder.Get();
+    const engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
+    if (!body || !holder)
+        return;
+    const glm::vec3 next = holder->transform().Position() + frameMotion_;
+    body->shape = engine::RopeObstacle::Kind::Canopy;
+    body->radius = standingBody_.radius + (rope ? rope->radius() / PinMotion::kHeldScale : 0.0f);
+    body->height = kBodyHeight;
+    body->center =
+        transform().InverseTransformPoint(next) + glm::vec3(0.0f, kBodyHeight * 0.5f, 0.0f);
 }
 
 void PinMovementController::OnTriggerEnter(engine::Collider& other) {
@@ -128,29 +188,32 @@ void PinMovementController::OnTriggerExit(engine::Collider& other) {
     newSlot = nullptr;
 }
 
-// The rope point and the pin's model rise and fall together, so a held pin is lifted with its
-// rope still ending on top of it (lifting the point alone leaves the rope's end hanging in the air
-// above the pin).
-std::vector<engine::Tween> PinMovementController::LiftTo(float height, float seconds) {
-    std::vector<engine::Tween> lifts;
-    for (engine::GameObject* part : {ropePoint.Get(), pinHolder.Get()}) {
-        if (part)
-            lifts.push_back(
-                engine::Tweens::LocalMoveY(part->transform(), RestHeight(*part) + height, seconds));
-    }
-    return lifts;
-}
-
 float PinMovementController::RestHeight(const engine::GameObject& part) const {
     return &part == pinHolder.Get() ? holderRestHeight_ : ropePointRestHeight_;
 }
 
-// A carried pin is off the board: its body no longer pushes other ropes, and the lifted end of
-// its rope slips through the ropes it meets, so ropes lying over that end slide off it instead of
-// being dragged along. The rest of its rope still lands on the ropes it is carried over.
+// A carried pin is off the board: its body is a canopy where its model is drawn, over the ropes
+// on the board (FitBodyToModel), and the lifted end of its rope slips through the ropes it meets,
+// so ropes lying over that end slide off it instead of being dragged along. The rest of its rope
+// still lands on the ropes it is carried over.
 void PinMovementController::SetCarried(bool carried) {
-    if (auto* body = GetComponent<engine::RopeObstacle>())
-        body->SetEnabled(!carried);
+    carried_ = carried;
+    frameMotion_ = glm::vec3(0.0f);
+    steppedPosition_ = transform().Position();
+    if (auto* body = GetComponent<engine::RopeObstacle>()) {
+        if (carried) {
+            FitBodyToModel();
+        } else {
+            // Back in the slot at once, not swept down through the ropes below the lifted model
+            // (MakeRoomToLand has moved the ones where it stands).
+            body->SetEnabled(false);
+            body->shape = static_cast<engine::RopeObstacle::Kind>(standingBody_.shape);
+            body->center = standingBody_.center;
+            body->radius = standingBody_.radius;
+            body->height = standingBody_.height;
+            body->SetEnabled(true);
+        }
+    }
     engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
     engine::RopeSolver* solver = rope ? rope->solver() : nullptr;
     if (!solver || !ropePoint)
@@ -166,20 +229,26 @@ void PinMovementController::SetCarried(bool carried) {
 // stands are moved aside first.
 void PinMovementController::Land() {
     engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
-    engine::RopeObstacle* body = GetComponent<engine::RopeObstacle>();
-    if (rope && rope->solver() && body) {
+    if (rope && rope->solver()) {
         const float scale = transform().LocalScale().x;
-        MakeRoomToLand(rope->solver()->solver(),
-                       PinBody{transform().Position(), body->radius * scale, kBodyHeight * scale},
-                       rope->id());
+        MakeRoomToLand(
+            rope->solver()->solver(),
+            PinBody{transform().Position(), standingBody_.radius * scale, kBodyHeight * scale},
+            rope->id());
     }
     SetCarried(false);
 }
 
 void PinMovementController::Selected(const engine::Finger&) {
     isSelected = true;
+    // Picked up again on its way into a slot: the finger takes it from where it is, as from a
+    // slot (a move it made is kept, and checked when it comes to rest again).
+    if (motion_.Pick(liftOffset)) {
+        isResetting = false;
+        if (auto* drag = dragTranslate.Get())
+            drag->damping = touchDamping;
+    }
     SetCarried(true);
-    LiftTo(liftOffset, kLiftSeconds);
     if (Slot* slot = currentSlot.Get())
         slot->HighlightCurrent(true);
     if (engine::GameObject* sibling = adjSib.Get()) {
@@ -188,9 +257,7 @@ void PinMovementController::Selected(const engine::Finger&) {
             plane->transform().SetPosition(sibling->transform().Position());
         }
     }
-    pinScaleTween.Kill();
     transform().SetLocalScale(glm::vec3(1.0f));
-    pinScaleTween = engine::Tweens::Scale(transform(), 1.1f, 0.2f).SetEase(engine::Ease::OutQuad);
     Events::DoFirePinSelected();
     HapticsController::MediumHapticImpact();
     SoundsController::PlaySound(SoundType::PinSelect);
@@ -207,38 +274,21 @@ void PinMovementController::DeSelected() {
         Events::DoFireMoveUsed();  // the one place a move is counted
     }
     MoveToSlot(currentSlot.Get());
-    pinScaleTween.Kill();
-    transform().SetLocalScale(glm::vec3(1.0f));
     Events::DoFirePinDeselected();
     HapticsController::MediumHapticImpact();
     SoundsController::PlaySound(SoundType::PinDeselect);
 }
 
+// The slide and the lowering run in FixedUpdate.
 void PinMovementController::MoveToSlot(Slot* finalSlot) {
     isResetting = true;
     if (auto* drag = dragTranslate.Get())
         drag->damping = -1.0f;
-    moveToSlotTween.Kill();
+    motion_.way = PinMotion::Way::None;
     if (!finalSlot)
         return;
-    const glm::vec3 target = finalSlot->transform().Position();
-    resetDur = glm::distance(transform().Position(), target) / kSlideSpeed;
-    const engine::Handle<Slot> slot = finalSlot;
-    auto sequence =
-        engine::Tweens::Sequence()
-            .Append(
-                engine::Tweens::Move(transform(), target, resetDur).SetEase(engine::Ease::OutQuad))
-            .AppendCallback([this] { Land(); });
-    const std::vector<engine::Tween> lowering = LiftTo(0.0f, kLiftSeconds);
-    for (size_t i = 0; i < lowering.size(); ++i) {
-        engine::Tween tween = lowering[i];
-        tween.SetEase(engine::Ease::Linear);
-        sequence = i == 0 ? sequence.Append(tween) : sequence.Join(tween);
-    }
-    if (lowering.empty())
-        sequence.AppendInterval(kLiftSeconds);
-    moveToSlotTween =
-        sequence.AppendCallback([this, slot] { MoveToSlotComplete(slot); }).SetLink(gameObject());
+    resetDur = motion_.SlideTo(transform().Position(), finalSlot->transform().Position());
+    slideSlot_ = finalSlot;
 }
 
 void PinMovementController::MoveToSlotComplete(engine::Handle<Slot> finalSlot) {

@@ -3,11 +3,11 @@
 // than its own it moves there and uses a move; anywhere else it slides back. Built on the touch
 // input's selection, drag and constraint components on the same object.
 
-#include <vector>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/tween/Tween.h"
+#include "game/features/pin/PinMotion.h"
 
 namespace engine {
 class Collider;
@@ -25,12 +25,8 @@ class PinMovementController final : public engine::Component {
 public:
     enum class PinType { Movable = 0, Locked = 1 };
 
-    // A slide into a slot runs at this speed, world units per second.
-    static constexpr float kSlideSpeed = 12.0f;
     // How much of a carried pin's rope, from the pin, slips through other ropes.
     static constexpr float kCarriedSlipLength = 0.8f;
-    // A held pin rises, and a dropped one comes down, over this long.
-    static constexpr float kLiftSeconds = 0.1f;
     // The height of the pin's model above the board: ropes are moved off the body it stands in.
     static constexpr float kBodyHeight = 0.35f;
 
@@ -53,8 +49,6 @@ public:
     engine::Handle<engine::TouchSelectable> selectable;
     engine::Handle<engine::ConstrainToCollider> constrainToCollider;
     engine::TouchInput* touchInput = nullptr;
-    engine::Tween moveToSlotTween;
-    engine::Tween pinScaleTween;
     int sibIndex = 0;
     float touchDamping = -1.0f;
     float pickTimer = 0.0f;
@@ -64,7 +58,9 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
@@ -85,13 +81,30 @@ private:
     void MoveToSlot(Slot* finalSlot);
     void Land();
     void MoveToSlotComplete(engine::Handle<Slot> finalSlot);
-    // Tweens the rope point and the model to `height` over their resting heights.
-    std::vector<engine::Tween> LiftTo(float height, float seconds);
+    // Puts the rope point and the model `height` over their resting heights: they rise and fall
+    // together, so the pin is lifted and set down with its rope still ending on top of it.
+    void SetLiftHeight(float height);
     float RestHeight(const engine::GameObject& part) const;
     void EnableInteraction();
 
+    // Puts the body where the model will be drawn in the coming frame.
+    void FitBodyToModel();
+
     float ropePointRestHeight_ = 0.0f;
     float holderRestHeight_ = 0.0f;
+    bool carried_ = false;
+    PinMotion motion_;
+    engine::Handle<Slot> slideSlot_;   // where the pin let go is on its way to
+    glm::vec3 steppedPosition_{0.0f};  // the pin's, when the ropes were last stepped
+    glm::vec3 frameMotion_{0.0f};      // the last frame's drag
+    // The body as the pin stands in a slot: reaching below the board, so no rope passes under it.
+    struct StandingBody {
+        int shape = 0;  // the RopeObstacle's Kind
+        glm::vec3 center{0.0f};
+        float radius = 0.18f;
+        float height = 0.7f;
+    };
+    StandingBody standingBody_;
     int selectedToken_ = 0;
     int deselectedToken_ = 0;
 };

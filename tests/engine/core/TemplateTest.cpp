@@ -145,17 +145,71 @@ TEST_F(TemplateTest, ANumberTooLargeForADoubleIsAnErrorNamingTheFile) {
 TEST_F(TemplateTest, AComponentAuthoredSwitchedOffWakesButIsNotEnabledUntilAsked) {
     const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
         "name": "Button",
-        "components": [{"type": "TestLinker", "count": 1, "enabled": false},
-                       {"type": "TestLinker", "count": 2}]
+        "components": [{"type": "TestLinker", "count": 1, "enabled": false}],
+        "children": [{"name": "Label", "components": [{"type": "TestLinker", "count": 2}]}]
     })"));
     GameObject& button = engine::Instantiate(engine::Template("Button", json));
-    const auto linkers = button.GetComponents<TestLinker>();
-    ASSERT_EQ(linkers.size(), 2u);
-    EXPECT_FALSE(linkers[0]->isActiveAndEnabled());
-    EXPECT_EQ(linkers[0]->count, 1) << "its fields are read all the same";
-    EXPECT_TRUE(linkers[1]->isActiveAndEnabled());
-    linkers[0]->SetEnabled(true);
-    EXPECT_TRUE(linkers[0]->isActiveAndEnabled());
+    auto* off = button.GetComponent<TestLinker>();
+    auto* on = button.transform().Find("Label")->gameObject().GetComponent<TestLinker>();
+    ASSERT_NE(off, nullptr);
+    ASSERT_NE(on, nullptr);
+    EXPECT_FALSE(off->isActiveAndEnabled());
+    EXPECT_EQ(off->count, 1) << "its fields are read all the same";
+    EXPECT_TRUE(on->isActiveAndEnabled());
+    off->SetEnabled(true);
+    EXPECT_TRUE(off->isActiveAndEnabled());
+}
+
+// Names of templates come from authored files: one that leaves the assets folder is refused,
+// even where the file it names exists.
+TEST_F(TemplateTest, ATemplateNameOutsideTheAssetsFolderIsRefused) {
+    const std::string absolute = std::string(KNOTFALL_TEST_DATA_DIR) + "/templates/Board";
+    for (const std::string& name :
+         {std::string("../data/templates/Board"),
+          std::string("templates/../../data/templates/Board"), absolute}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Instantiate(name), nullptr);
+        EXPECT_TRUE(log.Contains("resource '" + name +
+                                 "': a resource name is a path inside the "
+                                 "assets folder"));
+    }
+    engine::LogCapture log;
+    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+        R"({"name": "Outer", "children": [{"template": "../data/templates/Board"}]})"));
+    GameObject& outer = engine::Instantiate(engine::Template("Outer", json));
+    EXPECT_EQ(outer.transform().ChildCount(), 0u);
+    EXPECT_TRUE(
+        log.Contains("Outer: /children/0/template: cannot use template '../data/templates/Board'"));
+    EXPECT_NE(engine::Instantiate("templates/Board"), nullptr) << "a name inside is still read";
+}
+
+// Authoring slips that used to pass unseen: a component named twice on one object (only the
+// first is ever found) and a link to "" (it used to mean the root).
+TEST_F(TemplateTest, ASecondComponentOfOneTypeAndAnEmptyLinkAreErrorsNamingTheObject) {
+    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Card",
+        "components": [{"type": "TestLinker", "count": 1, "partner": {"ref": ""}},
+                       {"type": "TestLinker", "count": 2, "all": [{"ref": "."}, {"ref": ""}]}],
+        "children": [{"name": "Tick", "components": [{"type": "TestLinker",
+                                                      "all": [{"ref": "."}, {"ref": ""}]}]}]
+    })"));
+    engine::LogCapture log;
+    GameObject& card = engine::Instantiate(engine::Template("Card", json));
+    ASSERT_EQ(card.GetComponents<TestLinker>().size(), 1u);
+    EXPECT_EQ(card.GetComponent<TestLinker>()->count, 1);
+    EXPECT_FALSE(card.GetComponent<TestLinker>()->partner) << "an empty link links nothing";
+    EXPECT_TRUE(
+        log.Contains("Card: /components/1/type: object 'Card' already has a "
+                     "'TestLinker' component; not added"));
+    EXPECT_TRUE(log.Contains("Card: /components/0/partner: expected a link naming an object"));
+    EXPECT_TRUE(
+        log.Contains("Card: /children/0/components/0/all/1: expected a link naming an "
+                     "object (\".\" for the template's root), not \"\""));
+    const auto* tick = card.transform().Find("Tick")->gameObject().GetComponent<TestLinker>();
+    ASSERT_EQ(tick->all.size(), 2u);
+    EXPECT_EQ(tick->all[0]->gameObject().name(), "Card");
+    EXPECT_FALSE(tick->all[1]);
 }
 
 }  // namespace

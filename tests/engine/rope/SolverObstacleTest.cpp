@@ -1,4 +1,5 @@
-// Ropes against bolts, and the convex volumes the untangle check builds from a rope's particles.
+// Ropes against bolts and canopies, and the convex volumes the untangle check builds from a rope's
+// particles.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -134,6 +135,53 @@ TEST(SolverObstacle, AnObstacleIgnoresTheRopeItBelongsTo) {
                 .distance,
             kRadius * 0.75f);
     }
+}
+
+TEST(SolverObstacle, ACanopySweptThroughARopeSendsItUnderAndDoesNotPushItAlong) {
+    // A rope slung between two raised ends, its middle at the canopy's height, and a canopy (a
+    // carried pin's model) swept across it: the rope goes under the canopy and is not pushed
+    // along, where a cylinder would push it along or lift it over itself.
+    Solver solver;
+    const RopeId rope =
+        solver.CreateRope(SlackRope({0, 0.9f, -1.0f}, {0, 0.9f, 1.0f}, 2.1f, {1, 0, 0}));
+    StepFor(solver, 1.5f);
+    const std::vector<glm::vec3> hanging = Points(solver, rope);
+    const float bottom = 0.55f;
+    const float top = 0.95f;
+    const float radius = 0.25f;
+    float lowest = 1.0f;
+    for (const glm::vec3& p : hanging) lowest = std::min(lowest, p.y);
+    ASSERT_GT(lowest, bottom) << "the rope hangs where the canopy passes";
+    ASSERT_LT(lowest, top);
+
+    const auto canopyAt = [&](float x) {
+        return engine::rope::Canopy{{{x, bottom, 0}, {x, top, 0}, radius}};
+    };
+    float x = -1.0f;
+    const engine::rope::ObstacleId canopy = solver.AddObstacle(canopyAt(x));
+    float sideways = 0.0f;
+    float deepest = 0.0f;  // how far a particle's centre is inside the canopy, above its underside
+    while (x < 1.0f) {
+        x = std::min(1.0f, x + 4.0f * kStep);
+        solver.MoveObstacle(canopy, canopyAt(x));
+        solver.Step(kStep);
+        const std::vector<glm::vec3> points = Points(solver, rope);
+        for (size_t i = 0; i < points.size(); ++i) {
+            sideways = std::max(sideways, std::abs(points[i].x - hanging[i].x));
+            if (glm::length(glm::vec2(points[i].x - x, points[i].z)) < radius)
+                deepest = std::max(deepest, points[i].y - (bottom - kRadius));
+        }
+    }
+    EXPECT_LT(deepest, 0.01f) << "under the canopy";
+    EXPECT_LT(sideways, 0.1f) << "not pushed along";
+
+    // Beyond the canopy (or beside it, or above it) nothing is kept out.
+    EXPECT_GT(engine::rope::DistanceTo(canopyAt(0.0f), {0.3f, 0.7f, 0}).distance, 1.0f);
+    EXPECT_GT(engine::rope::DistanceTo(canopyAt(0.0f), {0, 1.0f, 0}).distance, 1.0f);
+    const engine::rope::SignedDistance inside =
+        engine::rope::DistanceTo(canopyAt(0.0f), {0, 0.9f, 0});
+    EXPECT_NEAR(inside.distance, bottom - 0.9f, 1e-6f);
+    EXPECT_EQ(inside.normal, glm::vec3(0, -1, 0)) << "out through the underside";
 }
 
 }  // namespace

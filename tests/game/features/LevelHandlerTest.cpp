@@ -75,6 +75,7 @@ TEST_F(LevelHandlerTest, ALevelThatSetsNothingHasTheDefaultParameters) {
     EXPECT_EQ(handler->moves, 9999);
     EXPECT_EQ(handler->levelReward, 11);
     EXPECT_EQ(handler->slotIndex, 1);
+    EXPECT_FALSE(handler->namesSlotSet) << "a normal level stands on its mode's board";
     EXPECT_FLOAT_EQ(handler->time, 180.0f);
 }
 

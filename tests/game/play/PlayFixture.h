@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/core/KnotfallController.h"
 #include "game/features/pin/PinMovementController.h"
 #include "game/features/pin/Slot.h"
+#include "kit/configurations/Constants.h"
+#include "kit/database/DatabaseManager.h"
 #include "monetization/startup/MonetizationServices.h"
 #include "support/EngineFixture.h"
 
@@ -52,6 +55,9 @@ struct LevelFile {
     std::string file;  // under the assets folder
 };
 
+// A level test's name in the listing ends with its file.
+inline void PrintTo(const LevelFile& level, std::ostream* out) { *out << level.file; }
+
 // Every shipped level, mode by mode, in order.
 inline std::vector<LevelFile> EveryLevel() {
     std::vector<LevelFile> levels;
@@ -66,6 +72,11 @@ inline std::vector<LevelFile> EveryLevel() {
     return levels;
 }
 
+// A per-level test's name: its mode and number ("Boss2").
+inline std::string LevelTestName(const ::testing::TestParamInfo<LevelFile>& param) {
+    return std::string(GameModeName(param.param.mode)) + std::to_string(param.param.index + 1);
+}
+
 class PlayFixture : public testing_support::EngineFixture {
 protected:
     // Called once per frame while a pin is carried or a move settles, after the frame has run.
@@ -73,6 +84,7 @@ protected:
 
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
+        PutOffersOff();
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
         engine.System<engine::RawInput>();
         engine.System<engine::TouchInput>().AddSource(fingers);
@@ -86,6 +98,16 @@ protected:
         engine::TouchInput::Instance().RemoveSource(fingers);
         KnotfallController::CurrentMode = GameMode::Normal;
         engine::Preferences::SetCurrent(nullptr);
+    }
+
+    // The offers that open over a level (boss, challenge, rope and pin skins) are put off to
+    // level 100: a card over the board takes the finger, and these tests play the board.
+    static void PutOffersOff() {
+        using VeskKit::Configurations::Constants;
+        for (const std::string_view key :
+             {Constants::LAST_BOSS_OFFER_SHOW_LEVEL, Constants::CHALLENGE_OFFER_SHOW_LEVEL,
+              Constants::LAST_ROPE_OFFER_SHOW_LEVEL, Constants::LAST_PIN_OFFER_SHOW_LEVEL})
+            VeskKit::Database::DatabaseManager::SetInt(key, 100);
     }
 
     // Opens the level and waits until its pins can be picked up.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -132,6 +134,43 @@ TEST_F(ViewStackTest, ARegistryDestroyedWithItsSceneStopsAnswering) {
     Show(Views::LevelFail);  // nobody hears it
     EXPECT_EQ(Events::DoFireGetOpenViewsCountEvent(), 0);
     EXPECT_EQ(Events::DoFireGetTopViewEvent(), 0) << "unanswered: the default";
+}
+
+// A page shown inside a slot that is not active never wakes; destroyed with its scene, it still
+// takes its handlers off the event bus (left there, they would call into a destroyed view). A
+// view shown twice holds one set of handlers, so one unregistering takes them all off.
+TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
+    engine::GameObject& slot = engine::GameObject::Create("Slot");
+    slot.SetActive(false);
+    engine::GameObject& page = engine::GameObject::Create("Page", &slot.transform());
+    TestView& view = page.AddComponent<TestView>();
+    view.Show({});
+    ASSERT_FALSE(page.activeInHierarchy());
+    calls.clear();
+    engine::Destroy(&slot);
+    engine.FlushDestroyed();
+    EXPECT_EQ(calls, std::vector<std::string>{"Page unregister"});
+
+    engine::GameObject& twice = engine::GameObject::Create("Twice");
+    TestView& again = twice.AddComponent<TestView>();
+    calls.clear();
+    again.Show({});
+    again.Show({});
+    const auto held = std::count(calls.begin(), calls.end(), "Twice register") -
+                      std::count(calls.begin(), calls.end(), "Twice unregister");
+    EXPECT_EQ(held, 1) << "shown twice, registered once";
+    calls.clear();
+    engine::Destroy(&twice);
+    engine.FlushDestroyed();
+    EXPECT_EQ(calls, std::vector<std::string>{"Twice unregister"});
+
+    engine::GameObject& hidden = engine::GameObject::Create("Hidden page");
+    TestView& never = hidden.AddComponent<TestView>();
+    never.Hide();
+    calls.clear();
+    engine::Destroy(&hidden);
+    engine.FlushDestroyed();
+    EXPECT_TRUE(calls.empty()) << "a hidden view has nothing to take off";
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "monetization/analytics/AnalyticsClient.h"
+#include "monetization/analytics/AnalyticsFiles.h"
 #include "monetization/analytics/AnalyticsManager.h"
 #include "monetization/analytics/RevenueEventsManager.h"
 #include "monetization/analytics/UserInfo.h"
+#include "monetization/services/BackgroundWork.h"
 #include "tests/monetization/support/AdsRun.h"
 
 namespace {
@@ -142,6 +147,83 @@ TEST(AnalyticsTest, AnAdmobImpressionPaysBothRevenueServicesWithTheUnitMasked) {
     EXPECT_EQ(appsFlyer[1]["monetizationNetwork"], "Admob");
     EXPECT_EQ(appsFlyer[1]["mediationNetwork"], "GoogleAdMob");
     EXPECT_EQ(appsFlyer[1]["currency"], "USD");
+}
+
+}  // namespace
+
+namespace {
+
+// A client's local file keeps its newest whole lines once it passes its bound: a long session
+// (or months of them) leaves a file of at most a megabyte whose every line still reads.
+TEST(AnalyticsTest, AClientsFileStaysBoundedAndKeepsItsNewestWholeLines) {
+    AdsRun run;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "knotfall-analytics-bounded.jsonl";
+    std::filesystem::remove(file);
+    AnalyticsClient client("bounded");
+    client.SetFile(file);
+    BackgroundWork& work = engine::Engine::Current().System<BackgroundWork>();
+    const std::string padding(1000, 'x');
+    constexpr int kEvents = 3000;  // about three megabytes
+    for (int i = 0; i < kEvents; ++i) {
+        client.Send({{"name", "event_" + std::to_string(i)}, {"padding", padding}});
+        if (i % 100 == 99) {
+            client.Flush(work);
+            client.WaitForWriter();
+        }
+    }
+    EXPECT_LE(std::filesystem::file_size(file), AnalyticsClient::kMaxFileBytes);
+    std::ifstream in(file);
+    std::string line, last;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ASSERT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded())
+            << "line " << lines;
+        last = line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 300);
+    EXPECT_EQ(nlohmann::json::parse(last)["name"], "event_" + std::to_string(kEvents - 1));
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+// What the outbox's batch files and the clients' files hold after a crash, a full disk or a
+// hand edit: a batch is taken only whole and in its form; a journal line that does not read is
+// shown as its text.
+TEST(AnalyticsTest, ABatchFileIsTakenOnlyInItsFormAndAJournalReadsPastBrokenLines) {
+    struct Case {
+        const char* text;
+        const char* problem;  // empty: a batch
+    };
+    const Case cases[] = {
+        {R"({"batch": "b1", "service": "firebase", "events": [{"name": "a"}]})", ""},
+        {R"({"batch": "b1", "service": "firebase", "events": []})", ""},
+        {R"({"batch": "b1", "service": "firebase", "events": [{"name": "a"})", "not valid JSON"},
+        {R"({"batch": "b1", "service": "firebase", "events": [1e999]})", "not valid JSON"},
+        {"", "not valid JSON"},
+        {"[]", "not an object"},
+        {R"({"service": "firebase", "events": []})", "no text at \"batch\""},
+        {R"({"batch": 7, "service": "firebase", "events": []})", "no text at \"batch\""},
+        {R"({"batch": "b1", "events": []})", "no text at \"service\""},
+        {R"({"batch": "b1", "service": "firebase", "events": {}})", "no array at \"events\""},
+        {R"({"batch": "b1", "service": "firebase", "events": [{}, "x"]})",
+         "event 1 is not an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BatchProblem(c.text), c.problem);
+    }
+
+    std::istringstream journal("{\"seq\": 1}\n{\"seq\": 2\n\n{\"seq\": 3}\n{\"seq\": 4}");
+    const nlohmann::json events = JournalEvents(journal, 3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "");
+    EXPECT_EQ(events[1]["seq"], 3);
+    EXPECT_EQ(events[2]["seq"], 4) << "a last line without its newline still reads";
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ TEST(RemoteConfigHttpsTest, TheDocumentIsTakenOnlyFromAServerTheSettingsTrust) {
         client.ActivateAsync([] {});
         EXPECT_EQ(client.GetValue("ab_test_group").StringValue(), c.taken ? "B" : "");
         // Refused before asking: a plain address sends nothing at all.
-        if (!c.https && !c.allowHttp)
+        if (!c.https && !c.allowHttp) {
             EXPECT_EQ(requests, 0);
+        }
         loopback->Stop();
     }
     std::filesystem::remove(serverPem);

@@ -16,10 +16,12 @@ protected:
     void SetUp() override {
         engine::Preferences::SetCurrent(&prefs);
         engine::Resources::SetRoot(KNOTFALL_ASSETS_DIR);
-        engine::GameObject::Create("Boss").AddComponent<BossModeController>();
+        controller = &engine::GameObject::Create("Boss").AddComponent<BossModeController>();
     }
     void TearDown() override { engine::Preferences::SetCurrent(nullptr); }
+    int TableSize() const { return static_cast<int>(controller->bossLevels.size()); }
     engine::Preferences prefs;  // in memory
+    BossModeController* controller = nullptr;
 };
 
 TEST_F(BossModeTest, TheShippedTableIsReadAndTheSequenceStartsOverAfterItsLastLevel) {
@@ -28,18 +30,21 @@ TEST_F(BossModeTest, TheShippedTableIsReadAndTheSequenceStartsOverAfterItsLastLe
     BossModeController::Continue();
     EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1);
     EXPECT_EQ(BossModeController::CurrentLevelReward(), 60);
+    ASSERT_GT(TableSize(), 2);
+    for (int level = 2; level < TableSize(); ++level) BossModeController::Continue();
+    EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), TableSize() - 1);
     BossModeController::Continue();
     EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 0);
 }
 
 // A save from a version with a longer table.
 TEST_F(BossModeTest, AStoredIndexPastTheTableReadsAsTheFirstLevelAndIsCorrected) {
-    for (int stored : {2, 7, -1}) {
+    for (int stored : {TableSize(), TableSize() + 5, -1}) {
         DatabaseManager::SetInt("Boss_CurrentLevel", stored);
         EXPECT_EQ(BossModeController::CurrentLevelReward(), 50) << stored;
         EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 0) << stored;
     }
-    DatabaseManager::SetInt("Boss_CurrentLevel", 9);
+    DatabaseManager::SetInt("Boss_CurrentLevel", TableSize() + 7);
     BossModeController::Continue();
     EXPECT_EQ(DatabaseManager::GetInt("Boss_CurrentLevel", -1), 1)
         << "advanced from the corrected 0";
