@@ -26,10 +26,10 @@ using play_testing::StoredSolution;
 
 // The budget of DESIGN.md section 9: every rope asleep within this long.
 constexpr double kRestWithin = 3.0;
-// A sleeping rope woken and left alone for this long moves less than kStillWithin: it slept in
-// balance, not held mid-swing or mid-slide.
+// A sleeping rope woken and left alone for this long moves no farther than the balance the
+// solver puts ropes to sleep in lets it (StillWithin): it slept in balance, not held mid-swing
+// or mid-slide, which would take it centimetres.
 constexpr double kWokenFor = 0.5;
-constexpr float kStillWithin = 0.002f;
 
 class LevelRest : public play_testing::PlayFixture {
 protected:
@@ -72,6 +72,12 @@ protected:
         }
         return out.str();
     }
+    // A rope asleep under a net pull below the solver's sleep acceleration, released from rest,
+    // moves at most a t^2 / 2 in t.
+    float StillWithin() {
+        const float pull = Ropes().front()->solver()->solver().settings().sleepAcceleration;
+        return 0.5f * pull * float(kWokenFor * kWokenFor);
+    }
     // Wakes every rope (a still particle's velocity set to what it is), leaves them alone for a
     // while and returns the farthest any particle moved.
     float FarthestMoveOnceWoken() {
@@ -109,8 +115,9 @@ TEST_F(LevelRest, EveryShippedLevelComesToRestInBalanceWithin3sOfItsStartAndOfEv
         EXPECT_LE(atStart, kRestWithin) << "after its start; awake:" << Awake();
         std::printf("%-32s %zu ropes, start %.2f s", level.file.c_str(), Ropes().size(), atStart);
         if (atStart <= kRestWithin) {
+            const float stillWithin = StillWithin();
             const float moved = FarthestMoveOnceWoken();
-            EXPECT_LT(moved, kStillWithin) << "woken after its start";
+            EXPECT_LT(moved, stillWithin) << "woken after its start";
             std::printf(" (woken: %.4f)", moved);
         }
         for (const play_testing::Move& move : StoredSolution(level.file)) {
