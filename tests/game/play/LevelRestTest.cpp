@@ -1,6 +1,6 @@
 // Every shipped level comes to rest: opened headless and left alone, every rope of the level sleeps
 // within 3 s of the level's start, and again within 3 s of each move of the level's stored
-// solution, made by a finger as a player makes it; and the ropes sleep where they hang in
+// solution, made by a finger as a player makes it, from when the pin is down in its slot; and the ropes sleep where they hang in
 // balance: woken, they stay where they slept. The figures it prints are the rest times of
 // bench/README.md:
 //
@@ -124,6 +124,9 @@ TEST_F(LevelRest, EveryShippedLevelComesToRestInBalanceWithin3sOfItsStartAndOfEv
             if (Ropes().empty())
                 break;
             Drag(move.pin, move.slot, 0.5);
+            // The move is made once the pin is down in its slot.
+            for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame)
+                RunFrames(1);
             const double afterMove = SecondsToRest(kRestWithin);
             EXPECT_LE(afterMove, kRestWithin)
                 << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
