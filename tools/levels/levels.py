@@ -120,7 +120,7 @@ GENERATED = (
 
 
 # Boards the model won but the game did not play out when their scripts ran (too few ropes
-# cleared, or a rope left inside a pin): not shipped, each replaced by an unused seed of its difficulty that plays out. As (level, difficulty,
+# cleared, a rope left inside a pin, or ropes slow to come to rest): not shipped, each replaced by an unused seed of its difficulty that plays out. As (level, difficulty,
 # seed, what the game did).
 REFUSED_IN_GAME = [
     ("Normal 22", "medium", 1,
