@@ -4,7 +4,7 @@
 // balance: woken, they stay where they slept. The figures it prints are the rest times of
 // bench/README.md:
 //
-//   build/release/tests/knotfall_game_tests --gtest_filter='LevelRest*'
+//   build/release/tests/knotfall_game_tests --gtest_filter='*LevelRest*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +31,8 @@ constexpr double kRestWithin = 3.0;
 // or mid-slide, which would take it centimetres.
 constexpr double kWokenFor = 0.5;
 
-class LevelRest : public play_testing::PlayFixture {
+class LevelRest : public play_testing::PlayFixture,
+                  public ::testing::WithParamInterface<play_testing::LevelFile> {
 protected:
     std::vector<engine::RopeActor*> Ropes() {
         std::vector<engine::RopeActor*> ropes;
@@ -100,40 +101,40 @@ protected:
     }
 };
 
-TEST_F(LevelRest, EveryShippedLevelComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
-    const std::vector<play_testing::LevelFile> levels = play_testing::EveryLevel();
-    ASSERT_FALSE(levels.empty());
-    for (const play_testing::LevelFile& level : levels) {
-        SCOPED_TRACE(level.file);
-        PlayLevel(level.mode, level.index, engine.scenes());
-        // The scenes before go at the end of this frame; the level is made once the play scene
-        // has loaded it, and its ropes exist from then on.
-        RunFrames(1);
-        for (int frame = 0; frame < 600 && Ropes().empty(); ++frame) RunFrames(1);
-        ASSERT_FALSE(Ropes().empty());
-        const double atStart = SecondsToRest(kRestWithin);
-        EXPECT_LE(atStart, kRestWithin) << "after its start; awake:" << Awake();
-        std::printf("%-32s %zu ropes, start %.2f s", level.file.c_str(), Ropes().size(), atStart);
-        if (atStart <= kRestWithin) {
-            const float stillWithin = StillWithin();
-            const float moved = FarthestMoveOnceWoken();
-            EXPECT_LT(moved, stillWithin) << "woken after its start";
-            std::printf(" (woken: %.4f)", moved);
-        }
-        for (const play_testing::Move& move : StoredSolution(level.file)) {
-            if (Ropes().empty())
-                break;
-            Drag(move.pin, move.slot, 0.5);
-            // The move is made once the pin is down in its slot.
-            for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame)
-                RunFrames(1);
-            const double afterMove = SecondsToRest(kRestWithin);
-            EXPECT_LE(afterMove, kRestWithin)
-                << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
-            std::printf("  %s->%s %.2f", move.pin.c_str(), move.slot.c_str(), afterMove);
-        }
-        std::printf("\n");
+// One test per level, so that each stays short under the sanitizers.
+TEST_P(LevelRest, ComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
+    const play_testing::LevelFile& level = GetParam();
+    PlayLevel(level.mode, level.index, engine.scenes());
+    // The scenes before go at the end of this frame; the level is made once the play scene
+    // has loaded it, and its ropes exist from then on.
+    RunFrames(1);
+    for (int frame = 0; frame < 600 && Ropes().empty(); ++frame) RunFrames(1);
+    ASSERT_FALSE(Ropes().empty());
+    const double atStart = SecondsToRest(kRestWithin);
+    EXPECT_LE(atStart, kRestWithin) << "after its start; awake:" << Awake();
+    std::printf("%-32s %zu ropes, start %.2f s", level.file.c_str(), Ropes().size(), atStart);
+    if (atStart <= kRestWithin) {
+        const float stillWithin = StillWithin();
+        const float moved = FarthestMoveOnceWoken();
+        EXPECT_LT(moved, stillWithin) << "woken after its start";
+        std::printf(" (woken: %.4f)", moved);
     }
+    for (const play_testing::Move& move : StoredSolution(level.file)) {
+        if (Ropes().empty())
+            break;
+        Drag(move.pin, move.slot, 0.5);
+        // The move is made once the pin is down in its slot.
+        for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame)
+            RunFrames(1);
+        const double afterMove = SecondsToRest(kRestWithin);
+        EXPECT_LE(afterMove, kRestWithin)
+            << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
+        std::printf("  %s->%s %.2f", move.pin.c_str(), move.slot.c_str(), afterMove);
+    }
+    std::printf("\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRest, ::testing::ValuesIn(play_testing::EveryLevel()),
+                         play_testing::LevelTestName);
 
 }  // namespace
