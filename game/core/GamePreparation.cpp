@@ -79,7 +79,7 @@ void QueueGamePreparation(engine::Preparation& preparation) {
     for (const char* folder : {"scenes", "views", "ui", "pieces", "Assets"})
         QueueJson(preparation, folder);
     for (const std::string& clip : ResourcesUnder("Sounds", ".wav"))
-        preparation.Add([clip] { engine::AudioClip::Load(clip); });
+        engine::AudioClip::QueueLoad(clip, preparation);
     preparation.Add([] { SoundsData::Load(); });
     for (const char* folder : {"levels", "LevelsData", "CollectionView"})
         QueueJson(preparation, folder);
