@@ -282,7 +282,7 @@ struct DecodeClipSlice {
         if (Resources::Cached<AudioClip>(name))
             return;
         if (*decoding && (*decoding)->DecodeSlice(AudioClip::kSamplesPerSlice))
-            queue->Add(*this);
+            queue->Continue(*this);
         else
             KeepClip(name, *decoding);
     }
@@ -304,7 +304,7 @@ void AudioClip::QueueLoad(std::string name, Preparation& queue) {
             return;
         }
         // The file read and checked here, its samples on the jobs after.
-        queue.Add(DecodeClipSlice{
+        queue.Continue(DecodeClipSlice{
             name, std::make_shared<std::optional<WavDecoding>>(OpenClip(name)), &queue});
     });
 }

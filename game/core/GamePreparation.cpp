@@ -68,7 +68,7 @@ struct PaintThenDraw {
         if (!texture || texture->painted())
             return false;
         texture->PaintAhead();
-        queue->Add(*this);
+        queue->Continue(*this);
         return true;
     }
 };
