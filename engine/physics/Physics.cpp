@@ -151,8 +151,8 @@ void Physics::FindOverlaps() {
     lastSearched_.clear();
     lastPoints_.clear();
     for (size_t i = 0; i < count; ++i) {
-        lastSearched_.push_back({colliders_[i]->serial(), colliders_[i]->isTrigger,
-                                 lastPoints_.size()});
+        lastSearched_.push_back(
+            {colliders_[i]->serial(), colliders_[i]->isTrigger, lastPoints_.size()});
         if (const auto* convex = std::get_if<physics::Convex>(&shapes_[i]))
             lastPoints_.insert(lastPoints_.end(), convex->points.begin(), convex->points.end());
     }
@@ -186,8 +186,8 @@ bool Physics::SameAsLastSearch() const {
             continue;
         }
         const physics::Convex& before = std::get<physics::Convex>(lastShapes_[i]);
-        const size_t end = i + 1 < lastSearched_.size() ? lastSearched_[i + 1].firstPoint
-                                                        : lastPoints_.size();
+        const size_t end =
+            i + 1 < lastSearched_.size() ? lastSearched_[i + 1].firstPoint : lastPoints_.size();
         if (convex->radius != before.radius || convex->points.size() != end - last.firstPoint ||
             !std::equal(convex->points.begin(), convex->points.end(),
                         lastPoints_.begin() + std::ptrdiff_t(last.firstPoint))) {

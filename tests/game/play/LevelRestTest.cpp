@@ -1,8 +1,8 @@
 // Every shipped level comes to rest: opened headless and left alone, every rope of the level sleeps
 // within 3 s of the level's start, and again within 3 s of each move of the level's stored
-// solution, made by a finger as a player makes it, from when the pin is down in its slot; and the ropes sleep where they hang in
-// balance: woken, they stay where they slept. The figures it prints are the rest times of
-// bench/README.md:
+// solution, made by a finger as a player makes it, from when the pin is down in its slot; and the
+// ropes sleep where they hang in balance: woken, they stay where they slept. The figures it
+// prints are the rest times of bench/README.md:
 //
 //   build/release/tests/knotfall_game_tests --gtest_filter='*LevelRest*'
 #include <gtest/gtest.h>
@@ -124,8 +124,7 @@ TEST_P(LevelRest, ComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
             break;
         Drag(move.pin, move.slot, 0.5);
         // The move is made once the pin is down in its slot.
-        for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame)
-            RunFrames(1);
+        for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame) RunFrames(1);
         const double afterMove = SecondsToRest(kRestWithin);
         EXPECT_LE(afterMove, kRestWithin)
             << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
@@ -134,7 +133,7 @@ TEST_P(LevelRest, ComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
     std::printf("\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRest, ::testing::ValuesIn(play_testing::EveryLevel()),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRest, ::testing::ValuesIn(play_testing::LevelsToPlay()),
                          play_testing::LevelTestName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The game as the program runs it, headless: the menu scene with the play scene on top and a
 // stored level in play, driven by a finger that carries pins as a player's would.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,23 @@ inline std::vector<LevelFile> EveryLevel() {
             levels.push_back({mode, n - 1, folder + "/Level " + std::to_string(n) + ".json"});
         }
     }
+    return levels;
+}
+
+// The levels a test that plays whole levels runs on: every one in the optimised build; under the
+// sanitizers, which run such a test some forty times slower, each mode's first and last level and
+// every fourth between. The code they run is the same on every level, and it is what the
+// sanitizers are there for; the optimised build's run checks each level's play.
+inline std::vector<LevelFile> LevelsToPlay() {
+    std::vector<LevelFile> levels = EveryLevel();
+#ifdef KNOTFALL_SANITIZED
+    std::erase_if(levels, [&levels](const LevelFile& level) {
+        const bool last = std::none_of(levels.begin(), levels.end(), [&](const LevelFile& other) {
+            return other.mode == level.mode && other.index > level.index;
+        });
+        return level.index % 4 != 0 && !last;
+    });
+#endif
     return levels;
 }
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-using play_testing::EveryLevel;
 using play_testing::LevelFile;
 using play_testing::PlayFixture;
 
@@ -196,7 +195,8 @@ TEST_P(RopesOutsidePinsTest, NoRopeLiesInsideAnotherRopesPinStandingOrCarried) {
     EXPECT_EQ(controller->currentAmount, controller->targetAmount) << "the solution wins";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, RopesOutsidePinsTest, ::testing::ValuesIn(EveryLevel()),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RopesOutsidePinsTest,
+                         ::testing::ValuesIn(play_testing::LevelsToPlay()),
                          play_testing::LevelTestName);
 
 }  // namespace
