@@ -6,7 +6,7 @@
 // A step of dt runs these stages, in this order:
 //   1. topology:   ropes created, destroyed or resized since the last step take effect (their
 //                  constraints, the simplex table and the particle-to-rope table are rebuilt);
-//   2. candidates: a spatial hash of all particles finds every particle pair and every
+//   2. candidates: a grid of all particles (CandidateGrid.h) finds every particle pair and every
 //                  particle–obstacle pair that could touch during the step, from each particle's
 //                  speed (so a pin dragged at 12 units a second is not missed); a particle that
 //                  travels farther than its speed foretold (a rope struck by a dragged one)
@@ -57,13 +57,13 @@
 #include <vector>
 
 #include "engine/physics/Aabb.h"
+#include "engine/rope/CandidateGrid.h"
 #include "engine/rope/Ids.h"
 #include "engine/rope/Obstacle.h"
 #include "engine/rope/Particle.h"
 #include "engine/rope/RopeDef.h"
 #include "engine/rope/SolverChains.h"
 #include "engine/rope/SolverSettings.h"
-#include "engine/rope/SpatialHash.h"
 
 namespace engine::rope {
 
@@ -272,6 +272,8 @@ private:
     float FallWithin(float horizon) const;
     void SetMargin(int particle, float horizon, float fall);
     void AddPairIfNear(int a, int b);
+    // Puts pairs_ in their fixed order: by a, then b.
+    void SortPairs();
     void AddObstaclePairsFor(int particle);
     // How near an obstacle a particle must be to be its candidate: its radius, its margin and
     // the reach of the middle of its segment to the next particle.
@@ -331,7 +333,7 @@ private:
     std::vector<ParticleInfo> info_;
     std::vector<float> margin_;  // how far the particle may travel before candidates go stale
     std::vector<glm::vec3> candidateOrigin_;  // where it was when candidates were found
-    std::vector<uint8_t> isFast_;             // margin too large for the hash's cells
+    std::vector<uint8_t> isFast_;             // margin too large for the grid's columns
     std::vector<uint8_t> isStray_;  // travelled beyond its margin; being given new candidates
     std::vector<int> freeParticles_;
     std::vector<int> retiredParticles_;  // freed during this step's interval; reusable next step
@@ -349,15 +351,15 @@ private:
     // Built each step.
     float substep_ = 0.0f;  // the length of this step's substeps
     std::vector<Pin> pins_;
-    SpatialHash hash_;      // every particle, in cells sized for slow ones
-    SpatialHash fastHash_;  // the fast particles, in cells sized for the fastest
-    std::vector<int> fast_;
+    CandidateGrid grid_;  // every particle, in columns sized for slow ones
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;
     float maxReach_ = 0.0f;          // the largest radius + margin since candidates were found
     float maxSegmentMiddle_ = 0.0f;  // the farthest a segment's middle may be from its particle
     std::vector<ContactClass> contactClasses_;
-    std::vector<ParticlePair> pairs_;
+    std::vector<ParticlePair> pairs_;  // by a, then b
+    std::vector<ParticlePair> sortedPairs_;  // scratch for SortPairs
+    std::vector<uint32_t> pairStart_;
     std::vector<ObstaclePair> obstaclePairs_;
     std::vector<ObstacleDistance> obstacleNow_;  // each obstacle at the current substep
     std::vector<physics::Aabb> obstacleBoxNow_;  // and its bounds

@@ -16,12 +16,9 @@ namespace {
 // three spacings (4.5 radii) apart, and a rope bent around a bolt brings particles two apart
 // close enough to touch, which would stiffen it exactly where it should wrap.
 constexpr int kSelfContactSkip = 2;
-// The column itself and half of its 8 neighbours: each pair of columns is visited from one side
-// only, so each particle pair is found once.
-constexpr glm::ivec2 kForwardCells[] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-// An obstacle whose bounds cover more cells than there are particles is tested against every
-// particle instead of cell by cell.
-constexpr float kCellsPerParticleLimit = 1.0f;
+// A search box is this much wider than the farthest partner it must find, so that the rounding of
+// its edges never leaves one out.
+constexpr float kSearchBoxRounding = 1.0001f;
 // A particle is "slow" while it can travel at most this many radii in a step; cells are sized for
 // slow particles.
 constexpr float kSlowMarginInRadii = 0.5f;
@@ -80,14 +77,38 @@ void Solver::SetMargin(int p, float horizon, float fall) {
 }
 
 [[gnu::always_inline]] inline void Solver::AddPairIfNear(int a, int b) {
-    // Two particles that are not candidates started farther apart than their radii plus both
-    // margins, so they cannot touch while each stays within its margin.
-    const float limit = particles_[size_t(a)].radius + particles_[size_t(b)].radius +
-                        margin_[size_t(a)] + margin_[size_t(b)];
+    // Two particles that are not candidates started farther apart than their reaches (radius
+    // plus margin) together, so they cannot touch while each stays within its margin. Summed
+    // reach by reach, the test reads the same whichever particle asks (as CandidateGrid's does).
+    const float limit = (particles_[size_t(a)].radius + margin_[size_t(a)]) +
+                        (particles_[size_t(b)].radius + margin_[size_t(b)]);
     const glm::vec3 d = candidateOrigin_[size_t(a)] - candidateOrigin_[size_t(b)];
     if (glm::dot(d, d) < limit * limit && CanCollide(a, b)) {
         pairs_.push_back({std::min(a, b), std::max(a, b)});
     }
+}
+
+void Solver::SortPairs() {
+    // By the lower index, then the higher: a counting sort over the indices, then each index's
+    // few partners in order. The order in which the search found them depends on where the
+    // columns happen to fall.
+    pairStart_.assign(particles_.size() + 1, 0);
+    for (const ParticlePair& pair : pairs_) ++pairStart_[size_t(pair.a) + 1];
+    for (size_t p = 0; p < particles_.size(); ++p) pairStart_[p + 1] += pairStart_[p];
+    sortedPairs_.resize(pairs_.size());
+    for (const ParticlePair& pair : pairs_) sortedPairs_[pairStart_[size_t(pair.a)]++] = pair;
+    for (size_t begin = 0, end = 0; begin < sortedPairs_.size(); begin = end) {
+        end = begin + 1;
+        while (end < sortedPairs_.size() && sortedPairs_[end].a == sortedPairs_[begin].a) ++end;
+        for (size_t i = begin + 1; i < end; ++i) {
+            const ParticlePair pair = sortedPairs_[i];
+            size_t j = i;
+            for (; j > begin && sortedPairs_[j - 1].b > pair.b; --j)
+                sortedPairs_[j] = sortedPairs_[j - 1];
+            sortedPairs_[j] = pair;
+        }
+    }
+    pairs_.swap(sortedPairs_);
 }
 
 float Solver::ObstacleReach(int p) const {
@@ -118,7 +139,6 @@ void Solver::AddObstaclePairsFor(int p) {
 void Solver::FindCandidates(float horizon) {
     pairs_.clear();
     obstaclePairs_.clear();
-    fast_.clear();
     if (simplices_.empty())
         return;
 
@@ -141,10 +161,9 @@ void Solver::FindCandidates(float horizon) {
         margin_[size_t(pin.particle)] = glm::distance(now, pin.to) + settings_.collisionMargin;
     }
 
-    // Cells are sized for particles at rest or moving slowly. The ones that move fast (a dragged
-    // rope, ropes pushed by it or falling) search a wider box of cells for slow partners, and
-    // meet each other in a second hash with cells sized for them. Sizing every cell for the
-    // fastest particle would put dozens of particles in each cell and multiply everyone's work.
+    // Columns are sized for particles at rest or moving slowly. The ones that move fast (a
+    // dragged rope, ropes pushed by it or falling) search a wider box. Sizing every column for
+    // the fastest particle would put dozens of particles in each and multiply everyone's work.
     const float slowReach =
         maxRadius_ + std::max(fall + settings_.collisionMargin, kSlowMarginInRadii * maxRadius_);
     maxReach_ = slowReach;
@@ -152,51 +171,35 @@ void Solver::FindCandidates(float horizon) {
         const float reach = particles_[size_t(p)].radius + margin_[size_t(p)];
         const bool fast = reach > slowReach;
         isFast_[size_t(p)] = fast;
-        if (fast) {
-            fast_.push_back(p);
+        if (fast)
             maxReach_ = std::max(maxReach_, reach);
-        }
     }
-    hash_.Build(simplices_, particles_, 2.0f * slowReach);
+    grid_.Build(simplices_, particles_, margin_, 2.0f * slowReach);
 
     if (settings_.particleCollisions) {
-        // Slow pairs lie in neighbouring cells.
+        // Each pair is found once: a slow particle finds the slow ones after it in the grid's
+        // order (they reach at most slowReach), a fast one every slow one and the fast ones
+        // after it (they reach at most maxReach_).
         for (int a : simplices_) {
-            if (isFast_[size_t(a)])
-                continue;
-            const glm::ivec2& cell = hash_.CellOfItem(a);
-            for (const glm::ivec2& offset : kForwardCells) {
-                const bool sameCell = offset == glm::ivec2(0);
-                hash_.ForEachIn(cell + offset, [&](int b) {
-                    if ((sameCell && b <= a) || isFast_[size_t(b)])
-                        return;
-                    AddPairIfNear(a, b);
-                });
-            }
-        }
-        // A fast particle meets slow ones within its reach plus theirs.
-        for (int a : fast_) {
-            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + slowReach;
-            const glm::vec3& p = particles_[size_t(a)].position;
-            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
-                if (!isFast_[size_t(b)])
-                    AddPairIfNear(a, b);
-            });
-        }
-        // Fast pairs lie in neighbouring cells of the fast particles' own hash.
-        if (!fast_.empty()) {
-            fastHash_.Build(fast_, particles_, 2.0f * maxReach_);
-            for (int a : fast_) {
-                const glm::ivec2& cell = fastHash_.CellOfItem(a);
-                for (const glm::ivec2& offset : kForwardCells) {
-                    const bool sameCell = offset == glm::ivec2(0);
-                    fastHash_.ForEachIn(cell + offset, [&](int b) {
-                        if (!(sameCell && b <= a))
-                            AddPairIfNear(a, b);
+            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)];
+            const glm::vec3& origin = candidateOrigin_[size_t(a)];
+            const uint32_t entry = grid_.EntryOf(a);
+            if (!isFast_[size_t(a)]) {
+                grid_.ForEachOverlapping(
+                    origin, reach, (reach + slowReach) * kSearchBoxRounding, entry + 1, [&](int b) {
+                        if (!isFast_[size_t(b)] && CanCollide(a, b))
+                            pairs_.push_back({std::min(a, b), std::max(a, b)});
                     });
-                }
+                continue;
             }
+            grid_.ForEachOverlapping(
+                origin, reach, (reach + maxReach_) * kSearchBoxRounding, 0, [&](int b) {
+                    if ((!isFast_[size_t(b)] || grid_.EntryOf(b) > entry) && b != a &&
+                        CanCollide(a, b))
+                        pairs_.push_back({std::min(a, b), std::max(a, b)});
+                });
         }
+        SortPairs();
     }
 
     obstacleBounds_.resize(obstacles_.size());
@@ -219,16 +222,9 @@ void Solver::FindCandidates(float horizon) {
             }
         };
         const physics::Aabb search = obstacleBounds_[o].Grown(maxReach_ + maxSegmentMiddle_);
-        const glm::ivec2 lo = glm::max(hash_.CellOf(search.min), hash_.LowestCell());
-        const glm::ivec2 hi = glm::min(hash_.CellOf(search.max), hash_.HighestCell());
-        const glm::vec2 cells = glm::vec2(glm::max(hi - lo + glm::ivec2(1), glm::ivec2(0)));
-        if (cells.x * cells.y > kCellsPerParticleLimit * float(simplices_.size())) {
-            for (int p : simplices_) consider(p);
-        } else {
-            hash_.ForEachNear(search.min, search.max, consider);
-        }
+        grid_.ForEachNear(search.min, search.max, consider);
     }
-    // Cell order is not index order; sorting keeps the projection order independent of where
+    // Column order is not index order; sorting keeps the projection order independent of where
     // the cells happen to fall.
     std::sort(obstaclePairs_.begin(), obstaclePairs_.end());
 }
@@ -276,13 +272,13 @@ void Solver::FindStrayCandidates(float horizon) {
     });
     std::erase_if(obstaclePairs_,
                   [&](const ObstaclePair& pair) { return isStray_[size_t(pair.particle)]; });
-    // The hash still holds everyone where candidates were last found, and no other particle has
+    // The grid still holds everyone where candidates were last found, and no other particle has
     // a larger reach than the largest seen since.
     if (settings_.particleCollisions) {
         for (int a : strays_) {
             const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + maxReach_;
             const glm::vec3& p = particles_[size_t(a)].position;
-            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
+            grid_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
                 if (!isStray_[size_t(b)])
                     AddPairIfNear(a, b);
             });
@@ -290,6 +286,7 @@ void Solver::FindStrayCandidates(float horizon) {
         for (size_t i = 0; i < strays_.size(); ++i) {
             for (size_t j = i + 1; j < strays_.size(); ++j) AddPairIfNear(strays_[i], strays_[j]);
         }
+        SortPairs();
     }
     for (int p : strays_) {
         AddObstaclePairsFor(p);

@@ -1,0 +1,99 @@
+#include "engine/rope/CandidateGrid.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <limits>
+
+namespace engine::rope {
+namespace {
+
+// Columns beyond this many cells from the origin are folded onto it. A particle that far out
+// (a pin authored at 1e9, a rope flung away) would otherwise overflow the conversion to int; out
+// there every particle shares the edge column, which only costs it neighbours it will not touch.
+constexpr float kMaxCellCoordinate = float(1 << 20);
+
+// std::floor is a library call on the baseline x86-64 target; this is two instructions (and the
+// clamp two more). NaN goes to the lowest column.
+int FloorToInt(float x) {
+    x = x > kMaxCellCoordinate ? kMaxCellCoordinate
+                               : (x >= -kMaxCellCoordinate ? x : -kMaxCellCoordinate);
+    const int truncated = int(x);
+    return truncated - (x < float(truncated) ? 1 : 0);
+}
+
+}  // namespace
+
+glm::ivec2 CandidateGrid::CellOf(const glm::vec3& p) const {
+    return {FloorToInt(p.x * inverseCellSize_), FloorToInt(p.z * inverseCellSize_)};
+}
+
+void CandidateGrid::Build(std::span<const int> items, std::span<const ParticleState> particles,
+                          std::span<const float> margin, float cellSize) {
+    // The occupied columns, with columns made wider until there are not far more of them than
+    // entries. Positions that no width brings near the others (not a number, infinite) end it
+    // with every entry in one column, which every search then reads whole.
+    const int64_t limit = kColumnsPerEntry * int64_t(items.size()) + kColumnsAlways;
+    itemCell_.resize(items.size());
+    glm::ivec2 lowest(0), highest(0);
+    for (int doublings = 0;; ++doublings) {
+        inverseCellSize_ = 1.0f / cellSize;
+        lowest = glm::ivec2(std::numeric_limits<int>::max());
+        highest = glm::ivec2(std::numeric_limits<int>::min());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const glm::ivec2 cell = CellOf(particles[size_t(items[i])].position);
+            itemCell_[i] = cell;
+            lowest = glm::min(lowest, cell);
+            highest = glm::max(highest, cell);
+        }
+        if (items.empty()) {
+            lowest = highest = glm::ivec2(0);
+            break;
+        }
+        if ((int64_t(highest.x) - lowest.x + 1) * (int64_t(highest.y) - lowest.y + 1) <= limit)
+            break;
+        if (doublings == kMostDoublings) {
+            std::fill(itemCell_.begin(), itemCell_.end(), lowest);
+            highest = lowest;
+            break;
+        }
+        cellSize *= 2.0f;
+    }
+    lowest_ = lowest;
+    columns_ = highest.x - lowest.x + 1;
+    rows_ = highest.y - lowest.y + 1;
+    const size_t cells = size_t(columns_) * size_t(rows_);
+
+    // Counting sort: each column's count, then its start, then the entries in item order.
+    start_.assign(cells + 1, 0);
+    itemColumn_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const glm::ivec2 cell = itemCell_[i] - lowest;
+        itemColumn_[i] = uint32_t(cell.y) * uint32_t(columns_) + uint32_t(cell.x);
+        ++start_[itemColumn_[i] + 1];
+    }
+    for (size_t c = 0; c < cells; ++c) start_[c + 1] += start_[c];
+    const size_t padded = items.size() + size_t(kRunWidth);
+    // Padded so that a run's last load stays inside the arrays (searches mask those lanes off).
+    item_.assign(padded, -1);
+    x_.assign(padded, 0.0f);
+    y_.assign(padded, 0.0f);
+    z_.assign(padded, 0.0f);
+    reach_.assign(padded, 0.0f);
+    entryOf_.resize(particles.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const uint32_t e = start_[itemColumn_[i]]++;
+        entryOf_[size_t(items[i])] = e;
+        const ParticleState& s = particles[size_t(items[i])];
+        item_[e] = items[i];
+        x_[e] = s.position.x;
+        y_[e] = s.position.y;
+        z_[e] = s.position.z;
+        reach_[e] = s.radius + margin[size_t(items[i])];
+    }
+    // Filling moved each column's start to the next column's: move them back.
+    for (size_t c = cells; c > 0; --c) start_[c] = start_[c - 1];
+    if (cells > 0)
+        start_[0] = 0;
+}
+
+}  // namespace engine::rope

@@ -1,0 +1,143 @@
+#pragma once
+// The particles of a step sorted into square columns over the board (x, z), for the contact
+// candidate search: a dense grid over the occupied columns, filled by a counting sort so that
+// building is two linear passes, every column's entries lie next to each other and the columns
+// of a row follow each other. A search box is then one run of entries per row it covers, however
+// many columns wide, and each entry keeps the particle's position and reach (radius plus margin)
+// beside it, so that a run is tested four entries at a time without touching the particles.
+//
+// Columns rather than cubes: the board is flat and ropes lie at most a few layers deep, so a
+// column holds hardly more particles than a cube would. A rope hanging straight down still works;
+// its particles just share a column.
+//
+// A grid of far more columns than entries (a particle far from the board stretches the occupied
+// box) is built with wider columns, doubled until it is not: the searches find the same particles
+// in it, only with more entries to test. Which particles a search finds never depends on the
+// column size; the order in which it finds them does, and the solver puts its pairs in a fixed
+// order afterwards.
+
+#include <algorithm>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/rope/Particle.h"
+#include "engine/rope/Simd.h"
+
+namespace engine::rope {
+
+class CandidateGrid {
+public:
+    // Sorts `items` (solver indices) by their particles' positions into columns at least
+    // `cellSize` wide, each with its reach: radius + margin[item].
+    void Build(std::span<const int> items, std::span<const ParticleState> particles,
+               std::span<const float> margin, float cellSize);
+
+    // Calls visit(item) for every item in the columns overlapping the box [min, max] (x and z),
+    // and perhaps a few more.
+    template <class Visit>
+    void ForEachNear(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const {
+        ForEachRun(min, max, 0, [&](uint32_t begin, uint32_t end) {
+            for (uint32_t e = begin; e < end; ++e) visit(item_[e]);
+        });
+    }
+
+    // Calls overlap(item) for every item from entry `first` on, in the columns within `box` of
+    // `centre`, whose sphere of its reach overlaps the sphere of `reach` at `centre`:
+    // |d|^2 < (reach + its reach)^2. From the entry after an item's own, a search finds only what
+    // lies after it in the grid's order, so that searching from every item finds each
+    // overlapping pair once.
+    template <class Overlap>
+    void ForEachOverlapping(const glm::vec3& centre, float reach, float box, uint32_t first,
+                            Overlap&& overlap) const;
+    // An item's entry in the grid's order, by solver index.
+    uint32_t EntryOf(int item) const { return entryOf_[size_t(item)]; }
+
+private:
+    using Float4 = simd::Float4;
+    static constexpr int kRunWidth = simd::kWidth<Float4>;
+    // The grid may have this many columns per entry, and this many more, before its columns are
+    // made wider.
+    static constexpr int64_t kColumnsPerEntry = 4;
+    static constexpr int64_t kColumnsAlways = 4096;
+    // Columns made this many times wider bring any finite positions together (they start at
+    // most 2^21 columns apart, see CellOf).
+    static constexpr int kMostDoublings = 24;
+
+    glm::ivec2 CellOf(const glm::vec3& p) const;
+    // Calls run(begin, end) for the entries from `first` on of each row's columns overlapping
+    // [min, max].
+    template <class Run>
+    void ForEachRun(const glm::vec3& min, const glm::vec3& max, uint32_t first, Run&& run) const;
+
+    float inverseCellSize_ = 1.0f;
+    glm::ivec2 lowest_{0};  // the lowest occupied column
+    int columns_ = 0;       // per row
+    int rows_ = 0;
+    std::vector<uint32_t> start_;  // column (row by row) -> first entry; one extra at the end
+    // The entries, column by column: item and its position and reach, padded to a whole run.
+    std::vector<int> item_;
+    std::vector<float> x_, y_, z_, reach_;
+    std::vector<uint32_t> entryOf_;  // by solver index
+    // While building: each item's column, as coordinates and as its place in the grid.
+    std::vector<glm::ivec2> itemCell_;
+    std::vector<uint32_t> itemColumn_;
+};
+
+template <class Run>
+void CandidateGrid::ForEachRun(const glm::vec3& min, const glm::vec3& max, uint32_t first,
+                               Run&& run) const {
+    // One column (all the entries, when the grid could not be made smaller) is read whole:
+    // every caller tests what it is given.
+    if (columns_ * rows_ == 1) {
+        if (first < start_[1])
+            run(first, start_[1]);
+        return;
+    }
+    const glm::ivec2 lo = CellOf(min) - lowest_;
+    const glm::ivec2 hi = CellOf(max) - lowest_;
+    const int x0 = lo.x > 0 ? lo.x : 0;
+    const int x1 = hi.x < columns_ - 1 ? hi.x : columns_ - 1;
+    const int z0 = lo.y > 0 ? lo.y : 0;
+    const int z1 = hi.y < rows_ - 1 ? hi.y : rows_ - 1;
+    if (x0 > x1)
+        return;
+    for (int z = z0; z <= z1; ++z) {
+        const size_t row = size_t(z) * size_t(columns_);
+        const uint32_t begin = std::max(first, start_[row + size_t(x0)]);
+        const uint32_t end = start_[row + size_t(x1) + 1];
+        if (begin < end)
+            run(begin, end);
+    }
+}
+
+template <class Overlap>
+void CandidateGrid::ForEachOverlapping(const glm::vec3& centre, float reach, float box,
+                                       uint32_t first, Overlap&& overlap) const {
+    const glm::vec3 extent(box);
+    const Float4 cx = simd::Splat<Float4>(centre.x);
+    const Float4 cy = simd::Splat<Float4>(centre.y);
+    const Float4 cz = simd::Splat<Float4>(centre.z);
+    const Float4 r = simd::Splat<Float4>(reach);
+    ForEachRun(centre - extent, centre + extent, first, [&](uint32_t begin, uint32_t end) {
+        // Lanes past `end` (the next columns' entries, or padding) are masked off.
+        for (uint32_t e = begin; e < end; e += kRunWidth) {
+            const Float4 dx = cx - simd::Load<Float4>(x_.data() + e);
+            const Float4 dy = cy - simd::Load<Float4>(y_.data() + e);
+            const Float4 dz = cz - simd::Load<Float4>(z_.data() + e);
+            const Float4 limit = r + simd::Load<Float4>(reach_.data() + e);
+            int hits = simd::Bits(dx * dx + dy * dy + dz * dz < limit * limit);
+            if (end - e < uint32_t(kRunWidth))
+                hits &= (1 << (end - e)) - 1;
+            while (hits != 0) {
+                const int k = __builtin_ctz(unsigned(hits));
+                hits &= hits - 1;
+                overlap(item_[e + uint32_t(k)]);
+            }
+        }
+    });
+}
+
+}  // namespace engine::rope
