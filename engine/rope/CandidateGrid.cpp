@@ -5,27 +5,6 @@
 #include <limits>
 
 namespace engine::rope {
-namespace {
-
-// Columns beyond this many cells from the origin are folded onto it. A particle that far out
-// (a pin authored at 1e9, a rope flung away) would otherwise overflow the conversion to int; out
-// there every particle shares the edge column, which only costs it neighbours it will not touch.
-constexpr float kMaxCellCoordinate = float(1 << 20);
-
-// std::floor is a library call on the baseline x86-64 target; this is two instructions (and the
-// clamp two more). NaN goes to the lowest column.
-int FloorToInt(float x) {
-    x = x > kMaxCellCoordinate ? kMaxCellCoordinate
-                               : (x >= -kMaxCellCoordinate ? x : -kMaxCellCoordinate);
-    const int truncated = int(x);
-    return truncated - (x < float(truncated) ? 1 : 0);
-}
-
-}  // namespace
-
-glm::ivec2 CandidateGrid::CellOf(const glm::vec3& p) const {
-    return {FloorToInt(p.x * inverseCellSize_), FloorToInt(p.z * inverseCellSize_)};
-}
 
 void CandidateGrid::Build(std::span<const int> items, std::span<const ParticleState> particles,
                           std::span<const float> margin, float cellSize) {

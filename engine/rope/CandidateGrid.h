@@ -39,9 +39,11 @@ public:
     // and perhaps a few more.
     template <class Visit>
     void ForEachNear(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const {
-        ForEachRun(min, max, 0, [&](uint32_t begin, uint32_t end) {
-            for (uint32_t e = begin; e < end; ++e) visit(item_[e]);
-        });
+        const Rows rows = RowsOver(min, max);
+        for (int z = rows.first; z <= rows.last; ++z) {
+            const Run run = RunOf(rows, z, 0);
+            for (uint32_t e = run.begin; e < run.end; ++e) visit(item_[e]);
+        }
     }
 
     // Calls overlap(item) for every item from entry `first` on, in the columns within `box` of
@@ -66,11 +68,50 @@ private:
     // most 2^21 columns apart, see CellOf).
     static constexpr int kMostDoublings = 24;
 
-    glm::ivec2 CellOf(const glm::vec3& p) const;
-    // Calls run(begin, end) for the entries from `first` on of each row's columns overlapping
-    // [min, max].
-    template <class Run>
-    void ForEachRun(const glm::vec3& min, const glm::vec3& max, uint32_t first, Run&& run) const;
+    // Columns beyond this many cells from the origin are folded onto it. A particle that far out
+    // (a pin authored at 1e9, a rope flung away) would otherwise overflow the conversion to int;
+    // out there every particle shares the edge column, which only costs it neighbours it will
+    // not touch.
+    static constexpr float kMaxCellCoordinate = float(1 << 20);
+
+    // std::floor is a library call on the baseline x86-64 target; this is two instructions (and
+    // the clamp two more). NaN goes to the lowest column.
+    static int FloorToInt(float x) {
+        x = x > kMaxCellCoordinate ? kMaxCellCoordinate
+                                   : (x >= -kMaxCellCoordinate ? x : -kMaxCellCoordinate);
+        const int truncated = int(x);
+        return truncated - (x < float(truncated) ? 1 : 0);
+    }
+    glm::ivec2 CellOf(const glm::vec3& p) const {
+        return {FloorToInt(p.x * inverseCellSize_), FloorToInt(p.z * inverseCellSize_)};
+    }
+
+    // The rows [first, last] and columns [left, right] of the grid that a box overlaps (none when
+    // first > last). One column (all the entries, when the grid could not be made smaller) is
+    // read whole: every caller tests what it is given.
+    struct Rows {
+        int first, last, left, right;
+    };
+    [[gnu::always_inline]] Rows RowsOver(const glm::vec3& min, const glm::vec3& max) const {
+        if (columns_ * rows_ == 1)
+            return {0, 0, 0, 0};
+        const glm::ivec2 lo = CellOf(min) - lowest_;
+        const glm::ivec2 hi = CellOf(max) - lowest_;
+        const int left = lo.x > 0 ? lo.x : 0;
+        const int right = hi.x < columns_ - 1 ? hi.x : columns_ - 1;
+        if (left > right)
+            return {0, -1, 0, 0};
+        return {lo.y > 0 ? lo.y : 0, hi.y < rows_ - 1 ? hi.y : rows_ - 1, left, right};
+    }
+    // The entries from `first` on in row z's columns of `rows`: one run, [begin, end).
+    struct Run {
+        uint32_t begin, end;
+    };
+    Run RunOf(const Rows& rows, int z, uint32_t first) const {
+        const size_t row = size_t(z) * size_t(columns_);
+        return {std::max(first, start_[row + size_t(rows.left)]),
+                start_[row + size_t(rows.right) + 1]};
+    }
 
     float inverseCellSize_ = 1.0f;
     glm::ivec2 lowest_{0};  // the lowest occupied column
@@ -86,33 +127,6 @@ private:
     std::vector<uint32_t> itemColumn_;
 };
 
-template <class Run>
-void CandidateGrid::ForEachRun(const glm::vec3& min, const glm::vec3& max, uint32_t first,
-                               Run&& run) const {
-    // One column (all the entries, when the grid could not be made smaller) is read whole:
-    // every caller tests what it is given.
-    if (columns_ * rows_ == 1) {
-        if (first < start_[1])
-            run(first, start_[1]);
-        return;
-    }
-    const glm::ivec2 lo = CellOf(min) - lowest_;
-    const glm::ivec2 hi = CellOf(max) - lowest_;
-    const int x0 = lo.x > 0 ? lo.x : 0;
-    const int x1 = hi.x < columns_ - 1 ? hi.x : columns_ - 1;
-    const int z0 = lo.y > 0 ? lo.y : 0;
-    const int z1 = hi.y < rows_ - 1 ? hi.y : rows_ - 1;
-    if (x0 > x1)
-        return;
-    for (int z = z0; z <= z1; ++z) {
-        const size_t row = size_t(z) * size_t(columns_);
-        const uint32_t begin = std::max(first, start_[row + size_t(x0)]);
-        const uint32_t end = start_[row + size_t(x1) + 1];
-        if (begin < end)
-            run(begin, end);
-    }
-}
-
 template <class Overlap>
 void CandidateGrid::ForEachOverlapping(const glm::vec3& centre, float reach, float box,
                                        uint32_t first, Overlap&& overlap) const {
@@ -121,23 +135,25 @@ void CandidateGrid::ForEachOverlapping(const glm::vec3& centre, float reach, flo
     const Float4 cy = simd::Splat<Float4>(centre.y);
     const Float4 cz = simd::Splat<Float4>(centre.z);
     const Float4 r = simd::Splat<Float4>(reach);
-    ForEachRun(centre - extent, centre + extent, first, [&](uint32_t begin, uint32_t end) {
-        // Lanes past `end` (the next columns' entries, or padding) are masked off.
-        for (uint32_t e = begin; e < end; e += kRunWidth) {
+    const Rows rows = RowsOver(centre - extent, centre + extent);
+    for (int z = rows.first; z <= rows.last; ++z) {
+        const Run run = RunOf(rows, z, first);
+        // Lanes past the run's end (the next columns' entries, or padding) are masked off.
+        for (uint32_t e = run.begin; e < run.end; e += kRunWidth) {
             const Float4 dx = cx - simd::Load<Float4>(x_.data() + e);
             const Float4 dy = cy - simd::Load<Float4>(y_.data() + e);
             const Float4 dz = cz - simd::Load<Float4>(z_.data() + e);
             const Float4 limit = r + simd::Load<Float4>(reach_.data() + e);
             int hits = simd::Bits(dx * dx + dy * dy + dz * dz < limit * limit);
-            if (end - e < uint32_t(kRunWidth))
-                hits &= (1 << (end - e)) - 1;
+            if (run.end - e < uint32_t(kRunWidth))
+                hits &= (1 << (run.end - e)) - 1;
             while (hits != 0) {
                 const int k = __builtin_ctz(unsigned(hits));
                 hits &= hits - 1;
                 overlap(item_[e + uint32_t(k)]);
             }
         }
-    });
+    }
 }
 
 }  // namespace engine::rope

@@ -215,9 +215,14 @@ private:
         int obstacle;
         friend auto operator<=>(const ObstaclePair&, const ObstaclePair&) = default;
     };
-    // The same pairs between awake particles, by lane.
+    // The same pairs between awake particles, by lane, with what their projection reads that
+    // stays the same through the substeps (PrepareLanePairs).
     struct LanePair {
         int a, b;
+        glm::vec3 baseDifference{0.0f};  // a's base less b's (SolverChains.h)
+        float reach = 0.0f;              // their radii summed
+        float shareA = 0.0f;             // each one's share of a correction, by inverse mass
+        float shareB = 0.0f;
     };
     struct LaneObstaclePair {
         int lane;
@@ -263,6 +268,10 @@ private:
     enum class LaneCopy { StepEnds, MidStep };
     void LoadLanes(LaneCopy copy);
     void StoreLanes(LaneCopy copy);
+    // The lane's candidate origin (an offset from its base) and stray limit, from the particle's.
+    void LoadCandidateOrigin(int lane, int particle);
+    // The awake pairs' base differences, reaches and shares, from the lanes.
+    void PrepareLanePairs();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     // New candidates for the particles listed in strays_ (all of them found again when there
@@ -272,7 +281,8 @@ private:
     float FallWithin(float horizon) const;
     void SetMargin(int particle, float horizon, float fall);
     void AddPairIfNear(int a, int b);
-    // Puts pairs_ in their fixed order: by a, then b.
+    // Puts pairs_ in their fixed order: slow pairs, then pairs with a fast particle, each by a,
+    // then b.
     void SortPairs();
     void AddObstaclePairsFor(int particle);
     // How near an obstacle a particle must be to be its candidate: its radius, its margin and
@@ -357,7 +367,7 @@ private:
     float maxReach_ = 0.0f;          // the largest radius + margin since candidates were found
     float maxSegmentMiddle_ = 0.0f;  // the farthest a segment's middle may be from its particle
     std::vector<ContactClass> contactClasses_;
-    std::vector<ParticlePair> pairs_;  // by a, then b
+    std::vector<ParticlePair> pairs_;        // in SortPairs' order
     std::vector<ParticlePair> sortedPairs_;  // scratch for SortPairs
     std::vector<uint32_t> pairStart_;
     std::vector<ObstaclePair> obstaclePairs_;

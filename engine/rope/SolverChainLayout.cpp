@@ -224,17 +224,39 @@ void Solver::LoadLanes(LaneCopy copy) {
             l.previousY[lane] = previous.y;
             l.previousZ[lane] = previous.z;
         }
-        const glm::vec3 origin = candidateOrigin_[size_t(p)] - s.position;
-        l.originX[lane] = origin.x;
-        l.originY[lane] = origin.y;
-        l.originZ[lane] = origin.z;
-        l.strayLimit[lane] = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
+        LoadCandidateOrigin(i, p);
     }
     if (massesChanged)
         SetLaneMasses();
     SetBendBases(l);
     SetStretchBases(l, bundles_);
+    PrepareLanePairs();
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
+}
+
+void Solver::LoadCandidateOrigin(int lane, int p) {
+    ChainLanes& l = lanes_;
+    const glm::vec3 origin = candidateOrigin_[size_t(p)] - l.Base(lane);
+    l.originX[size_t(lane)] = origin.x;
+    l.originY[size_t(lane)] = origin.y;
+    l.originZ[size_t(lane)] = origin.z;
+    l.strayLimit[size_t(lane)] =
+        margin_[size_t(p)] + kStrayToleranceInRadii * particles_[size_t(p)].radius;
+}
+
+void Solver::PrepareLanePairs() {
+    // None of this changes during the substeps: masses change between steps, bases only where
+    // the lanes are loaded.
+    const ChainLanes& l = lanes_;
+    for (LanePair& pair : activePairs_) {
+        const float wa = l.invMass[size_t(pair.a)];
+        const float wb = l.invMass[size_t(pair.b)];
+        const float w = wa + wb;
+        pair.baseDifference = l.Base(pair.a) - l.Base(pair.b);
+        pair.reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
+        pair.shareA = wa / w;
+        pair.shareB = wb / w;
+    }
 }
 
 void Solver::StoreLanes(LaneCopy copy) {

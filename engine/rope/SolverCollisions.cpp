@@ -89,18 +89,25 @@ void Solver::SetMargin(int p, float horizon, float fall) {
 }
 
 void Solver::SortPairs() {
-    // By the lower index, then the higher: a counting sort over the indices, then each index's
-    // few partners in order. The order in which the search found them depends on where the
-    // columns happen to fall.
-    pairStart_.assign(particles_.size() + 1, 0);
-    for (const ParticlePair& pair : pairs_) ++pairStart_[size_t(pair.a) + 1];
-    for (size_t p = 0; p < particles_.size(); ++p) pairStart_[p + 1] += pairStart_[p];
+    // Pairs of slow particles first, then those with a fast one (a dragged rope and what it
+    // strikes), so that at the end of every substep the contacts of what moves fast, where a rope
+    // could be pushed through another, hold best; within each, by the lower index, then the
+    // higher. The order in which the search found them depends on where the columns fall.
+    //
+    // A counting sort over (fast, lower index), then each bucket's few partners in order.
+    const size_t n = particles_.size();
+    auto bucket = [&](const ParticlePair& pair) {
+        return (isFast_[size_t(pair.a)] | isFast_[size_t(pair.b)]) != 0 ? n + size_t(pair.a)
+                                                                         : size_t(pair.a);
+    };
+    pairStart_.assign(2 * n + 1, 0);
+    for (const ParticlePair& pair : pairs_) ++pairStart_[bucket(pair) + 1];
+    for (size_t k = 0; k < 2 * n; ++k) pairStart_[k + 1] += pairStart_[k];
     sortedPairs_.resize(pairs_.size());
-    for (const ParticlePair& pair : pairs_) sortedPairs_[pairStart_[size_t(pair.a)]++] = pair;
-    for (size_t begin = 0, end = 0; begin < sortedPairs_.size(); begin = end) {
-        end = begin + 1;
-        while (end < sortedPairs_.size() && sortedPairs_[end].a == sortedPairs_[begin].a) ++end;
-        for (size_t i = begin + 1; i < end; ++i) {
+    for (const ParticlePair& pair : pairs_) sortedPairs_[pairStart_[bucket(pair)]++] = pair;
+    // Each bucket now ends where the next began.
+    for (size_t k = 0, begin = 0; k < 2 * n; begin = pairStart_[k++]) {
+        for (size_t i = begin + 1; i < pairStart_[k]; ++i) {
             const ParticlePair pair = sortedPairs_[i];
             size_t j = i;
             for (; j > begin && sortedPairs_[j - 1].b > pair.b; --j)
@@ -236,21 +243,39 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
     //
-    // Strays are rare: the lanes are checked several at a time, and only when one has strayed is
-    // the state copied out for the search (which reads it by solver index), the strays listed in
-    // particle order, and the state copied back in, with any rope the search woke.
+    // Strays are rare: the lanes are checked several at a time, and only when one has strayed
+    // are the strays listed, in particle order. While no rope sleeps none can wake, so the lanes
+    // keep their layout: only the strays' state goes out for their search (which reads it by
+    // solver index), and only their new origins and the pairs come back. Otherwise the whole
+    // state is copied out and back in, with any rope the search woke, as it is for a search of
+    // every particle.
     if (chain_.empty() || !AnyStray(lanes_))
         return;
-    StoreLanes(LaneCopy::MidStep);
+    const ChainLanes& l = lanes_;
     strays_.clear();
     for (int p : activeParticles_) {
-        const glm::vec3 moved = particles_[size_t(p)].position - candidateOrigin_[size_t(p)];
-        const float limit = lanes_.strayLimit[size_t(laneOf_[size_t(p)])];
+        const int lane = laneOf_[size_t(p)];
+        const glm::vec3 moved = l.Position(lane) - candidateOrigin_[size_t(p)];
+        const float limit = l.strayLimit[size_t(lane)];
         if (glm::dot(moved, moved) > limit * limit)
             strays_.push_back(p);
     }
+    if (sleepers_ > 0 || strays_.size() * kStraysForFullSearch > simplices_.size()) {
+        StoreLanes(LaneCopy::MidStep);
+        FindStrayCandidates(horizon);
+        LoadLanes(LaneCopy::MidStep);
+        return;
+    }
+    for (int p : strays_) {
+        const int lane = laneOf_[size_t(p)];
+        ParticleState& s = particles_[size_t(p)];
+        s.position = l.Position(lane);
+        s.velocity = {l.velocityX[size_t(lane)], l.velocityY[size_t(lane)],
+                      l.velocityZ[size_t(lane)]};
+    }
     FindStrayCandidates(horizon);
-    LoadLanes(LaneCopy::MidStep);
+    for (int p : strays_) LoadCandidateOrigin(laneOf_[size_t(p)], p);
+    PrepareLanePairs();
 }
 
 void Solver::FindStrayCandidates(float horizon) {
@@ -389,11 +414,8 @@ void Solver::SolveParticleContacts() {
         // difference of the bases, exact for particles this close.
         glm::vec3 a = l.Offset(pair.a);
         glm::vec3 b = l.Offset(pair.b);
-        const float wa = l.invMass[size_t(pair.a)];
-        const float wb = l.invMass[size_t(pair.b)];
-        const float w = wa + wb;
-        const glm::vec3 d = (l.Base(pair.a) - l.Base(pair.b)) + (a - b);
-        const float reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
+        const glm::vec3 d = pair.baseDifference + (a - b);
+        const float reach = pair.reach;
         const float distanceSq = glm::dot(d, d);
         if (distanceSq >= reach * reach)
             continue;
@@ -402,8 +424,8 @@ void Solver::SolveParticleContacts() {
         // the lower index upwards, which is arbitrary but always the same.
         const glm::vec3 n = distance > 0.0f ? d / distance : glm::vec3(0.0f, 1.0f, 0.0f);
         const float penetration = reach - distance;
-        const float shareA = wa / w;
-        const float shareB = wb / w;
+        const float shareA = pair.shareA;
+        const float shareB = pair.shareB;
         a += n * (penetration * shareA);
         b -= n * (penetration * shareB);
         const glm::vec3 slip =
