@@ -295,6 +295,7 @@ void Solver::FindStrayCandidates(float horizon) {
     std::erase_if(pairs_, [&](const ParticlePair& pair) {
         return isStray_[size_t(pair.a)] || isStray_[size_t(pair.b)];
     });
+    const size_t kept = pairs_.size();
     std::erase_if(obstaclePairs_,
                   [&](const ObstaclePair& pair) { return isStray_[size_t(pair.particle)]; });
     // The grid still holds everyone where candidates were last found, and no other particle has
@@ -311,7 +312,18 @@ void Solver::FindStrayCandidates(float horizon) {
         for (size_t i = 0; i < strays_.size(); ++i) {
             for (size_t j = i + 1; j < strays_.size(); ++j) AddPairIfNear(strays_[i], strays_[j]);
         }
-        SortPairs();
+        // The pairs kept are in order still: the new ones are sorted and merged in.
+        auto before = [&](const ParticlePair& p, const ParticlePair& q) {
+            const bool fastP = (isFast_[size_t(p.a)] | isFast_[size_t(p.b)]) != 0;
+            const bool fastQ = (isFast_[size_t(q.a)] | isFast_[size_t(q.b)]) != 0;
+            return fastP != fastQ ? fastQ : p < q;
+        };
+        std::sort(pairs_.begin() + std::ptrdiff_t(kept), pairs_.end(), before);
+        sortedPairs_.resize(pairs_.size());
+        std::merge(pairs_.begin(), pairs_.begin() + std::ptrdiff_t(kept),
+                   pairs_.begin() + std::ptrdiff_t(kept), pairs_.end(), sortedPairs_.begin(),
+                   before);
+        pairs_.swap(sortedPairs_);
     }
     for (int p : strays_) {
         AddObstaclePairsFor(p);
