@@ -226,11 +226,20 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<size_t>(-1));
 }
 
+namespace {
+uint64_t parentChanges = 0;
+}  // namespace
+
+uint64_t Transform::ParentChanges() {
+    return parentChanges;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_)
         return;
     if (parent && parent->IsChildOf(*this))
         return;  // would make a cycle
+    ++parentChanges;
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
     const glm::vec3 worldScale = LossyScale();

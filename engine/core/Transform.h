@@ -8,6 +8,7 @@
 // parent marks the transform and every descendant stale, stopping at those already stale, so a
 // stale transform's descendants are always stale too and a fresh one's ancestors fresh.
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -66,6 +67,9 @@ public:
     // Moves this object under `parent` (null: to the root of its scene). With worldPositionStays
     // the world position, rotation and scale are kept, otherwise the local ones.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // Counts every change of any transform's parent, in every scene: what was found by walking
+    // up a hierarchy still stands while this has not moved.
+    static uint64_t ParentChanges();
     size_t ChildCount() const { return children_.size(); }
     Transform& GetChild(size_t index) const;
     // A descendant by slash-separated path of names ("Pins/Pin 1"), inactive ones included.

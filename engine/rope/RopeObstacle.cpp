@@ -24,11 +24,14 @@ rope::ObstacleShape RopeObstacle::WorldShape() const {
     return physics::PlaceSphere(toWorld, center, radius);
 }
 
-rope::RopeId RopeObstacle::RopeToIgnore() const {
+rope::RopeId RopeObstacle::RopeToIgnore() {
     if (!ignoreOwnRope)
         return {};
-    const RopeActor* actor = gameObject().GetComponentInParent<RopeActor>();
-    return actor ? actor->id() : rope::RopeId{};
+    if (!ownActor_ || ownActorFoundAt_ != Transform::ParentChanges()) {
+        ownActor_ = gameObject().GetComponentInParent<RopeActor>();
+        ownActorFoundAt_ = Transform::ParentChanges();
+    }
+    return ownActor_ ? ownActor_->id() : rope::RopeId{};
 }
 
 void RopeObstacle::OnEnable() {

@@ -13,11 +13,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/rope/Ids.h"
 #include "engine/rope/Obstacle.h"
 
 namespace engine {
 
+class RopeActor;
 class RopeSolver;
 
 class RopeObstacle : public Component {
@@ -48,11 +50,16 @@ private:
     // Brings the solver's copy up to date before a step: moves it, or adds it again when the rope
     // it lets through has changed (made anew, or made after this obstacle).
     void Sync();
-    rope::RopeId RopeToIgnore() const;
+    rope::RopeId RopeToIgnore();
 
     Handle<RopeSolver> solver_;
     rope::ObstacleId id_;
     rope::RopeId ignored_;
+    // The actor whose rope passes through, as last found up the hierarchy, and the count of
+    // parent changes then: a step asks for it for every obstacle, and the walk up the hierarchy
+    // was most of what an idle step cost.
+    Handle<RopeActor> ownActor_;
+    uint64_t ownActorFoundAt_ = 0;
 };
 
 }  // namespace engine

@@ -163,6 +163,7 @@ private:
         Attachment ends[2];
         float endSlip[2] = {0.0f, 0.0f};  // length at each end that passes through other ropes
         int quietRests = 0;               // steps running it was put to rest, untouched
+        bool settled = false;             // its last swings were damped after the last step
         bool asleep = false;
         bool chained = false;  // in this step's chain of awake ropes
     };

@@ -75,6 +75,7 @@ void Solver::PutSlowRopesToRest(float dt) {
     const bool windowEnds = ++windowStep_ >= windowSteps;
     if (windowEnds)
         windowStep_ = 0;
+    const float settledKeep = std::exp(-settings_.settlingDamping * dt);
     if (moveLimit > 0.0f && changeLimit > 0.0f) {
         const float changeSq = changeLimit * changeLimit;
         const float windowChange = settings_.sleepAcceleration * window * window;
@@ -94,12 +95,16 @@ void Solver::PutSlowRopesToRest(float dt) {
             // The same over the window: the mean speed over it, and the second difference of
             // the positions a window apart, a T^2 for a window of T.
             bool restsOverWindow = windowEnds;
+            // The motion the last step would have carried into this one unforced: all of it,
+            // or what the settling left of it. A rope sliding under a steady pull that the
+            // settling holds to a crawl moves alike every step; its balance is the pull.
+            const float carried = rope.settled ? settledKeep : 1.0f;
             for (int p : rope.particles) {
                 if (particles_[size_t(p)].invMass == 0.0f)
                     continue;
                 const glm::vec3& at = particles_[size_t(p)].position;
                 const glm::vec3 moved = at - stepStart_[size_t(p)];
-                const glm::vec3 change = moved - lastMotion_[size_t(p)];
+                const glm::vec3 change = moved - carried * lastMotion_[size_t(p)];
                 const float movedSq = glm::dot(moved, moved);
                 still = still && movedSq < stillSq;
                 atRest = atRest && movedSq < moveSq && glm::dot(change, change) < changeSq;
@@ -176,7 +181,8 @@ void Solver::SettleSlowRopes(float dt) {
     const float keep = std::exp(-settings_.settlingDamping * dt);
     for (size_t r = 0; r < ropes_.size(); ++r) {
         RopeData& rope = ropes_[r];
-        if (rope.live && !rope.asleep && rested_[r] != kRested && Settles(rope, dt)) {
+        rope.settled = rope.live && !rope.asleep && rested_[r] != kRested && Settles(rope, dt);
+        if (rope.settled) {
             for (int p : rope.particles) particles_[size_t(p)].velocity *= keep;
         }
     }

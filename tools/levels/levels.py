@@ -107,7 +107,7 @@ GENERATED = (
     + [(N, n, "medium", seed, {}) for n, seed in zip(range(22, 26), [5, 2, 3, 4])]
     + [(N, n, "wide", seed, {}) for n, seed in zip(range(26, 29), [1, 2, 3])]
     + [(N, n, "hard", seed, {}) for n, seed in zip(range(29, 33), [1, 2, 3, 4])]
-    + [(N, n, "expert", seed, {}) for n, seed in zip(range(33, 43, 2), [1, 2, 3, 4, 5])]
+    + [(N, n, "expert", seed, {}) for n, seed in zip(range(33, 43, 2), [1, 2, 6, 4, 5])]
     + [(N, n, "wide-expert", seed, {}) for n, seed in zip(range(34, 43, 2), [21, 33, 8, 9, 12])]
     + [(B, n, "wide", seed, {"reward": 40 + 10 * n}) for n, seed in zip(range(3, 6), [4, 5, 6])]
     + [(B, n, "wide-expert", seed, {"reward": 40 + 10 * n})
@@ -120,7 +120,7 @@ GENERATED = (
 
 
 # Boards the model won but the game did not play out when their scripts ran (too few ropes
-# cleared, or a rope left inside a pin): not shipped, each replaced by an unused seed of its difficulty that plays out. As (level, difficulty,
+# cleared, a rope left inside a pin, or ropes slow to come to rest): not shipped, each replaced by an unused seed of its difficulty that plays out. As (level, difficulty,
 # seed, what the game did).
 REFUSED_IN_GAME = [
     ("Normal 22", "medium", 1,
@@ -132,6 +132,8 @@ REFUSED_IN_GAME = [
     ("Boss 6", "wide-expert", 16, "a rope sank 0.035 into a carried pin's model"),
     ("Challenge 7", "challenge", 5,
      "once carried pins lifted the ropes lying over them, its solution cleared 2 of 5 ropes"),
+    ("Normal 37", "expert", 3,
+     "after its first move a rope crawled off another for 4 s before it came to rest"),
 ]
 
 

@@ -71,8 +71,8 @@ def picture(rows):
 
 
 def refused(boards, made):
-    lines = [f"\nBoards the model won but the game did not play out (too few ropes cleared, or a "
-             f"rope left inside a pin), while the set was made: "
+    lines = [f"\nBoards the model won but the game did not play out (too few ropes cleared, a "
+             f"rope left inside a pin, or ropes slow to come to rest), while the set was made: "
              f"{len(boards)} of the {made + len(boards)} generated boards played. None shipped; "
              f"each was replaced by an unused seed of its difficulty that plays out.\n"]
     for label, tier, seed, what in boards:

@@ -72,6 +72,10 @@ public:
     void MoreMovesAdded(int moves);
     void MoreTimeAdded(float seconds);
     void DisposePin();
+    // Let go, it is still sliding to its slot or coming down into it.
+    bool IsOnItsWayIn() const {
+        return motion_.way == PinMotion::Way::Sliding || motion_.way == PinMotion::Way::Lowering;
+    }
     void ClearCurrentSlot();
     void InitPin();
 

@@ -65,6 +65,14 @@ TEST_F(RopeObstacleComponentTest, MovingCapsuleKeepsTheRopeOutUnlessItIsItsOwn) 
     RopeObstacle& ownPin = Pin(own.actor.gameObject(), 3);
     ownPin.ignoreOwnRope = true;
     EXPECT_GT(Sweep(own.actor, ownPin), 0.1f) << "its own rope passes through";
+
+    // Moved under another rope's object, it lets that rope through, and its old rope no more.
+    Rope other = MakeRope("other", {-1, 0.07f, 6}, {1, 0.07f, 6}, 2.6f);
+    ownPin.transform().SetParent(&other.actor.transform());
+    ownPin.transform().SetPosition({0, 0.5f, 5});
+    EXPECT_GT(Sweep(other.actor, ownPin), 0.1f) << "its new rope passes through";
+    ownPin.transform().SetPosition({0, 0.5f, 2.6f});
+    EXPECT_LT(Sweep(own.actor, ownPin), 0.01f) << "its old rope is pushed aside";
 }
 
 TEST_F(RopeObstacleComponentTest, LeavesTheSolverWhenSwitchedOffAndFollowsARemadeRope) {

@@ -1,10 +1,10 @@
 // Every shipped level comes to rest: opened headless and left alone, every rope of the level sleeps
 // within 3 s of the level's start, and again within 3 s of each move of the level's stored
-// solution, made by a finger as a player makes it; and the ropes sleep where they hang in
+// solution, made by a finger as a player makes it, from when the pin is down in its slot; and the ropes sleep where they hang in
 // balance: woken, they stay where they slept. The figures it prints are the rest times of
 // bench/README.md:
 //
-//   build/release/tests/knotfall_game_tests --gtest_filter='LevelRest*'
+//   build/release/tests/knotfall_game_tests --gtest_filter='*LevelRest*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,12 +26,13 @@ using play_testing::StoredSolution;
 
 // The budget of DESIGN.md section 9: every rope asleep within this long.
 constexpr double kRestWithin = 3.0;
-// A sleeping rope woken and left alone for this long moves less than kStillWithin: it slept in
-// balance, not held mid-swing or mid-slide.
+// A sleeping rope woken and left alone for this long moves no farther than the balance the
+// solver puts ropes to sleep in lets it (StillWithin): it slept in balance, not held mid-swing
+// or mid-slide, which would take it centimetres.
 constexpr double kWokenFor = 0.5;
-constexpr float kStillWithin = 0.002f;
 
-class LevelRest : public play_testing::PlayFixture {
+class LevelRest : public play_testing::PlayFixture,
+                  public ::testing::WithParamInterface<play_testing::LevelFile> {
 protected:
     std::vector<engine::RopeActor*> Ropes() {
         std::vector<engine::RopeActor*> ropes;
@@ -72,6 +73,12 @@ protected:
         }
         return out.str();
     }
+    // A rope asleep under a net pull below the solver's sleep acceleration, released from rest,
+    // moves at most a t^2 / 2 in t.
+    float StillWithin() {
+        const float pull = Ropes().front()->solver()->solver().settings().sleepAcceleration;
+        return 0.5f * pull * float(kWokenFor * kWokenFor);
+    }
     // Wakes every rope (a still particle's velocity set to what it is), leaves them alone for a
     // while and returns the farthest any particle moved.
     float FarthestMoveOnceWoken() {
@@ -94,36 +101,40 @@ protected:
     }
 };
 
-TEST_F(LevelRest, EveryShippedLevelComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
-    const std::vector<play_testing::LevelFile> levels = play_testing::EveryLevel();
-    ASSERT_FALSE(levels.empty());
-    for (const play_testing::LevelFile& level : levels) {
-        SCOPED_TRACE(level.file);
-        PlayLevel(level.mode, level.index, engine.scenes());
-        // The scenes before go at the end of this frame; the level is made once the play scene
-        // has loaded it, and its ropes exist from then on.
-        RunFrames(1);
-        for (int frame = 0; frame < 600 && Ropes().empty(); ++frame) RunFrames(1);
-        ASSERT_FALSE(Ropes().empty());
-        const double atStart = SecondsToRest(kRestWithin);
-        EXPECT_LE(atStart, kRestWithin) << "after its start; awake:" << Awake();
-        std::printf("%-32s %zu ropes, start %.2f s", level.file.c_str(), Ropes().size(), atStart);
-        if (atStart <= kRestWithin) {
-            const float moved = FarthestMoveOnceWoken();
-            EXPECT_LT(moved, kStillWithin) << "woken after its start";
-            std::printf(" (woken: %.4f)", moved);
-        }
-        for (const play_testing::Move& move : StoredSolution(level.file)) {
-            if (Ropes().empty())
-                break;
-            Drag(move.pin, move.slot, 0.5);
-            const double afterMove = SecondsToRest(kRestWithin);
-            EXPECT_LE(afterMove, kRestWithin)
-                << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
-            std::printf("  %s->%s %.2f", move.pin.c_str(), move.slot.c_str(), afterMove);
-        }
-        std::printf("\n");
+// One test per level, so that each stays short under the sanitizers.
+TEST_P(LevelRest, ComesToRestInBalanceWithin3sOfItsStartAndOfEveryMove) {
+    const play_testing::LevelFile& level = GetParam();
+    PlayLevel(level.mode, level.index, engine.scenes());
+    // The scenes before go at the end of this frame; the level is made once the play scene
+    // has loaded it, and its ropes exist from then on.
+    RunFrames(1);
+    for (int frame = 0; frame < 600 && Ropes().empty(); ++frame) RunFrames(1);
+    ASSERT_FALSE(Ropes().empty());
+    const double atStart = SecondsToRest(kRestWithin);
+    EXPECT_LE(atStart, kRestWithin) << "after its start; awake:" << Awake();
+    std::printf("%-32s %zu ropes, start %.2f s", level.file.c_str(), Ropes().size(), atStart);
+    if (atStart <= kRestWithin) {
+        const float stillWithin = StillWithin();
+        const float moved = FarthestMoveOnceWoken();
+        EXPECT_LT(moved, stillWithin) << "woken after its start";
+        std::printf(" (woken: %.4f)", moved);
     }
+    for (const play_testing::Move& move : StoredSolution(level.file)) {
+        if (Ropes().empty())
+            break;
+        Drag(move.pin, move.slot, 0.5);
+        // The move is made once the pin is down in its slot.
+        for (int frame = 0; frame < 60 && PinNamed(move.pin).IsOnItsWayIn(); ++frame)
+            RunFrames(1);
+        const double afterMove = SecondsToRest(kRestWithin);
+        EXPECT_LE(afterMove, kRestWithin)
+            << "after " << move.pin << " -> " << move.slot << "; awake:" << Awake();
+        std::printf("  %s->%s %.2f", move.pin.c_str(), move.slot.c_str(), afterMove);
+    }
+    std::printf("\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelRest, ::testing::ValuesIn(play_testing::EveryLevel()),
+                         play_testing::LevelTestName);
 
 }  // namespace
