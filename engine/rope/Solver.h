@@ -269,8 +269,6 @@ private:
     enum class LaneCopy { StepEnds, MidStep };
     void LoadLanes(LaneCopy copy);
     void StoreLanes(LaneCopy copy);
-    // The lane's candidate origin (an offset from its base) and stray limit, from the particle's.
-    void LoadCandidateOrigin(int lane, int particle);
     // The awake pairs' base differences, reaches and shares, from the lanes.
     void PrepareLanePairs();
     void FindCandidates(float horizon);
@@ -282,9 +280,6 @@ private:
     float FallWithin(float horizon) const;
     void SetMargin(int particle, float horizon, float fall);
     void AddPairIfNear(int a, int b);
-    // Puts pairs_ in their fixed order: slow pairs, then pairs with a fast particle, each by a,
-    // then b.
-    void SortPairs();
     void AddObstaclePairsFor(int particle);
     // How near an obstacle a particle must be to be its candidate: its radius, its margin and
     // the reach of the middle of its segment to the next particle.
@@ -362,15 +357,15 @@ private:
     // Built each step.
     float substep_ = 0.0f;  // the length of this step's substeps
     std::vector<Pin> pins_;
-    CandidateGrid grid_;  // every particle, in columns sized for slow ones
+    CandidateGrid grid_;      // every particle, in columns sized for slow ones
+    CandidateGrid fastGrid_;  // the fast particles, in columns sized for the fastest
+    std::vector<int> fast_;
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;
     float maxReach_ = 0.0f;          // the largest radius + margin since candidates were found
     float maxSegmentMiddle_ = 0.0f;  // the farthest a segment's middle may be from its particle
     std::vector<ContactClass> contactClasses_;
-    std::vector<ParticlePair> pairs_;        // in SortPairs' order
-    std::vector<ParticlePair> sortedPairs_;  // scratch for SortPairs
-    std::vector<uint32_t> pairStart_;
+    std::vector<ParticlePair> pairs_;
     std::vector<ObstaclePair> obstaclePairs_;
     std::vector<ObstacleDistance> obstacleNow_;  // each obstacle at the current substep
     std::vector<physics::Aabb> obstacleBoxNow_;  // and its bounds

@@ -224,7 +224,11 @@ void Solver::LoadLanes(LaneCopy copy) {
             l.previousY[lane] = previous.y;
             l.previousZ[lane] = previous.z;
         }
-        LoadCandidateOrigin(i, p);
+        const glm::vec3 origin = candidateOrigin_[size_t(p)] - s.position;
+        l.originX[lane] = origin.x;
+        l.originY[lane] = origin.y;
+        l.originZ[lane] = origin.z;
+        l.strayLimit[lane] = margin_[size_t(p)] + kStrayToleranceInRadii * s.radius;
     }
     if (massesChanged)
         SetLaneMasses();
@@ -232,16 +236,6 @@ void Solver::LoadLanes(LaneCopy copy) {
     SetStretchBases(l, bundles_);
     PrepareLanePairs();
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
-}
-
-void Solver::LoadCandidateOrigin(int lane, int p) {
-    ChainLanes& l = lanes_;
-    const glm::vec3 origin = candidateOrigin_[size_t(p)] - l.Base(lane);
-    l.originX[size_t(lane)] = origin.x;
-    l.originY[size_t(lane)] = origin.y;
-    l.originZ[size_t(lane)] = origin.z;
-    l.strayLimit[size_t(lane)] =
-        margin_[size_t(p)] + kStrayToleranceInRadii * particles_[size_t(p)].radius;
 }
 
 void Solver::PrepareLanePairs() {

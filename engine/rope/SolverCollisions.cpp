@@ -77,45 +77,15 @@ void Solver::SetMargin(int p, float horizon, float fall) {
 }
 
 [[gnu::always_inline]] inline void Solver::AddPairIfNear(int a, int b) {
-    // Two particles that are not candidates started farther apart than their reaches (radius
-    // plus margin) together, so they cannot touch while each stays within its margin. Summed
-    // reach by reach, the test reads the same whichever particle asks (as CandidateGrid's does).
-    const float limit = (particles_[size_t(a)].radius + margin_[size_t(a)]) +
-                        (particles_[size_t(b)].radius + margin_[size_t(b)]);
+    // Two particles that are not candidates started farther apart than their radii plus both
+    // margins, so they cannot touch while each stays within its margin (summed as
+    // CandidateGrid's searches sum them, with a the particle searching).
+    const float limit = particles_[size_t(a)].radius + particles_[size_t(b)].radius +
+                        margin_[size_t(a)] + margin_[size_t(b)];
     const glm::vec3 d = candidateOrigin_[size_t(a)] - candidateOrigin_[size_t(b)];
     if (glm::dot(d, d) < limit * limit && CanCollide(a, b)) {
         pairs_.push_back({std::min(a, b), std::max(a, b)});
     }
-}
-
-void Solver::SortPairs() {
-    // Pairs of slow particles first, then those with a fast one (a dragged rope and what it
-    // strikes), so that at the end of every substep the contacts of what moves fast, where a rope
-    // could be pushed through another, hold best; within each, by the lower index, then the
-    // higher. The order in which the search found them depends on where the columns fall.
-    //
-    // A counting sort over (fast, lower index), then each bucket's few partners in order.
-    const size_t n = particles_.size();
-    auto bucket = [&](const ParticlePair& pair) {
-        return (isFast_[size_t(pair.a)] | isFast_[size_t(pair.b)]) != 0 ? n + size_t(pair.a)
-                                                                         : size_t(pair.a);
-    };
-    pairStart_.assign(2 * n + 1, 0);
-    for (const ParticlePair& pair : pairs_) ++pairStart_[bucket(pair) + 1];
-    for (size_t k = 0; k < 2 * n; ++k) pairStart_[k + 1] += pairStart_[k];
-    sortedPairs_.resize(pairs_.size());
-    for (const ParticlePair& pair : pairs_) sortedPairs_[pairStart_[bucket(pair)]++] = pair;
-    // Each bucket now ends where the next began.
-    for (size_t k = 0, begin = 0; k < 2 * n; begin = pairStart_[k++]) {
-        for (size_t i = begin + 1; i < pairStart_[k]; ++i) {
-            const ParticlePair pair = sortedPairs_[i];
-            size_t j = i;
-            for (; j > begin && sortedPairs_[j - 1].b > pair.b; --j)
-                sortedPairs_[j] = sortedPairs_[j - 1];
-            sortedPairs_[j] = pair;
-        }
-    }
-    pairs_.swap(sortedPairs_);
 }
 
 float Solver::ObstacleReach(int p) const {
@@ -174,39 +144,62 @@ void Solver::FindCandidates(float horizon) {
     const float slowReach =
         maxRadius_ + std::max(fall + settings_.collisionMargin, kSlowMarginInRadii * maxRadius_);
     maxReach_ = slowReach;
+    fast_.clear();
     for (int p : simplices_) {
         const float reach = particles_[size_t(p)].radius + margin_[size_t(p)];
         const bool fast = reach > slowReach;
         isFast_[size_t(p)] = fast;
-        if (fast)
+        if (fast) {
+            fast_.push_back(p);
             maxReach_ = std::max(maxReach_, reach);
+        }
     }
     grid_.Build(simplices_, particles_, margin_, 2.0f * slowReach);
 
     if (settings_.particleCollisions) {
-        // Each pair is found once: a slow particle finds the slow ones after it in the grid's
-        // order (they reach at most slowReach), a fast one every slow one and the fast ones
-        // after it (they reach at most maxReach_).
+        // Each pair is found once, slow pairs first, then those with a fast particle, so that
+        // at the end of every substep the contacts of what moves fast (a dragged rope and what
+        // it strikes, where a rope could be pushed through another) hold best. A slow particle
+        // finds the slow ones after it in the grid's order (they reach at most slowReach), a
+        // fast one every slow one in reach, and the fast ones after it in a grid of their own,
+        // with columns sized for the fastest. The order follows the grids' columns, as the
+        // particles lie, and is the same for the same state.
         for (int a : simplices_) {
-            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)];
-            const glm::vec3& origin = candidateOrigin_[size_t(a)];
-            const uint32_t entry = grid_.EntryOf(a);
-            if (!isFast_[size_t(a)]) {
-                grid_.ForEachOverlapping(
-                    origin, reach, (reach + slowReach) * kSearchBoxRounding, entry + 1, [&](int b) {
-                        if (!isFast_[size_t(b)] && CanCollide(a, b))
+            if (isFast_[size_t(a)])
+                continue;
+            const float radius = particles_[size_t(a)].radius;
+            const float margin = margin_[size_t(a)];
+            grid_.ForEachOverlapping(candidateOrigin_[size_t(a)], radius, margin,
+                                     (radius + margin + slowReach) * kSearchBoxRounding,
+                                     grid_.EntryOf(a) + 1, [&](int b) {
+                                         if (!isFast_[size_t(b)] && CanCollide(a, b))
+                                             pairs_.push_back({std::min(a, b), std::max(a, b)});
+                                     });
+        }
+        for (int a : fast_) {
+            const float radius = particles_[size_t(a)].radius;
+            const float margin = margin_[size_t(a)];
+            grid_.ForEachOverlapping(candidateOrigin_[size_t(a)], radius, margin,
+                                     (radius + margin + slowReach) * kSearchBoxRounding, 0,
+                                     [&](int b) {
+                                         if (!isFast_[size_t(b)] && CanCollide(a, b))
+                                             pairs_.push_back({std::min(a, b), std::max(a, b)});
+                                     });
+        }
+        if (!fast_.empty()) {
+            fastGrid_.Build(fast_, particles_, margin_, 2.0f * maxReach_);
+            for (int a : fast_) {
+                const float radius = particles_[size_t(a)].radius;
+                const float margin = margin_[size_t(a)];
+                fastGrid_.ForEachOverlapping(
+                    candidateOrigin_[size_t(a)], radius, margin,
+                    (radius + margin + maxReach_) * kSearchBoxRounding, fastGrid_.EntryOf(a) + 1,
+                    [&](int b) {
+                        if (CanCollide(a, b))
                             pairs_.push_back({std::min(a, b), std::max(a, b)});
                     });
-                continue;
             }
-            grid_.ForEachOverlapping(
-                origin, reach, (reach + maxReach_) * kSearchBoxRounding, 0, [&](int b) {
-                    if ((!isFast_[size_t(b)] || grid_.EntryOf(b) > entry) && b != a &&
-                        CanCollide(a, b))
-                        pairs_.push_back({std::min(a, b), std::max(a, b)});
-                });
         }
-        SortPairs();
     }
 
     obstacleBounds_.resize(obstacles_.size());
@@ -243,39 +236,21 @@ void Solver::RefreshStrayCandidates(float horizon) {
     // is now. The tolerance lets a particle overlap another by at most a fraction of a radius
     // before that happens, far from the depth at which ropes could pass through each other.
     //
-    // Strays are rare: the lanes are checked several at a time, and only when one has strayed
-    // are the strays listed, in particle order. While no rope sleeps none can wake, so the lanes
-    // keep their layout: only the strays' state goes out for their search (which reads it by
-    // solver index), and only their new origins and the pairs come back. Otherwise the whole
-    // state is copied out and back in, with any rope the search woke, as it is for a search of
-    // every particle.
+    // Strays are rare: the lanes are checked several at a time, and only when one has strayed is
+    // the state copied out for the search (which reads it by solver index), the strays listed in
+    // particle order, and the state copied back in, with any rope the search woke.
     if (chain_.empty() || !AnyStray(lanes_))
         return;
-    const ChainLanes& l = lanes_;
+    StoreLanes(LaneCopy::MidStep);
     strays_.clear();
     for (int p : activeParticles_) {
-        const int lane = laneOf_[size_t(p)];
-        const glm::vec3 moved = l.Position(lane) - candidateOrigin_[size_t(p)];
-        const float limit = l.strayLimit[size_t(lane)];
+        const glm::vec3 moved = particles_[size_t(p)].position - candidateOrigin_[size_t(p)];
+        const float limit = lanes_.strayLimit[size_t(laneOf_[size_t(p)])];
         if (glm::dot(moved, moved) > limit * limit)
             strays_.push_back(p);
     }
-    if (sleepers_ > 0 || strays_.size() * kStraysForFullSearch > simplices_.size()) {
-        StoreLanes(LaneCopy::MidStep);
-        FindStrayCandidates(horizon);
-        LoadLanes(LaneCopy::MidStep);
-        return;
-    }
-    for (int p : strays_) {
-        const int lane = laneOf_[size_t(p)];
-        ParticleState& s = particles_[size_t(p)];
-        s.position = l.Position(lane);
-        s.velocity = {l.velocityX[size_t(lane)], l.velocityY[size_t(lane)],
-                      l.velocityZ[size_t(lane)]};
-    }
     FindStrayCandidates(horizon);
-    for (int p : strays_) LoadCandidateOrigin(laneOf_[size_t(p)], p);
-    PrepareLanePairs();
+    LoadLanes(LaneCopy::MidStep);
 }
 
 void Solver::FindStrayCandidates(float horizon) {
@@ -295,7 +270,6 @@ void Solver::FindStrayCandidates(float horizon) {
     std::erase_if(pairs_, [&](const ParticlePair& pair) {
         return isStray_[size_t(pair.a)] || isStray_[size_t(pair.b)];
     });
-    const size_t kept = pairs_.size();
     std::erase_if(obstaclePairs_,
                   [&](const ObstaclePair& pair) { return isStray_[size_t(pair.particle)]; });
     // The grid still holds everyone where candidates were last found, and no other particle has
@@ -312,18 +286,6 @@ void Solver::FindStrayCandidates(float horizon) {
         for (size_t i = 0; i < strays_.size(); ++i) {
             for (size_t j = i + 1; j < strays_.size(); ++j) AddPairIfNear(strays_[i], strays_[j]);
         }
-        // The pairs kept are in order still: the new ones are sorted and merged in.
-        auto before = [&](const ParticlePair& p, const ParticlePair& q) {
-            const bool fastP = (isFast_[size_t(p.a)] | isFast_[size_t(p.b)]) != 0;
-            const bool fastQ = (isFast_[size_t(q.a)] | isFast_[size_t(q.b)]) != 0;
-            return fastP != fastQ ? fastQ : p < q;
-        };
-        std::sort(pairs_.begin() + std::ptrdiff_t(kept), pairs_.end(), before);
-        sortedPairs_.resize(pairs_.size());
-        std::merge(pairs_.begin(), pairs_.begin() + std::ptrdiff_t(kept),
-                   pairs_.begin() + std::ptrdiff_t(kept), pairs_.end(), sortedPairs_.begin(),
-                   before);
-        pairs_.swap(sortedPairs_);
     }
     for (int p : strays_) {
         AddObstaclePairsFor(p);

@@ -1,6 +1,7 @@
 // The candidate grid takes any position a template or a flung rope can give: far away, huge or
 // not a number, each lands in a column and is found by the searches that cover it; and a search
-// by overlap finds exactly the particles whose reaches overlap, wherever the columns fall.
+// by overlap finds exactly the particles whose reaches overlap, wherever the columns fall and
+// however far one particle is from the others.
 
 #include "engine/rope/CandidateGrid.h"
 
@@ -74,22 +75,29 @@ TEST(CandidateGridTest, OverlapSearchFindsExactlyTheOverlappingReachesAtAnyColum
     }
     cloud.Add({0.4f, 0.0f, 0.4f}, 0.07f, 0.0f);
     cloud.Add({0.4f, 0.0f, 0.4f}, 0.07f, 0.0f);
-    auto reach = [&](int p) {
-        return cloud.particles[size_t(p)].radius + cloud.margin[size_t(p)];
+    // Flung far off: the finest columns put it in the grid's edge column.
+    cloud.Add({1e5f, 0.0f, -1e5f}, 0.07f, 0.0f);
+    auto radius = [&](int p) { return cloud.particles[size_t(p)].radius; };
+    auto margin = [&](int p) { return cloud.margin[size_t(p)]; };
+    auto near = [&](int a, int b) {
+        const glm::vec3 d = cloud.particles[size_t(a)].position - cloud.particles[size_t(b)].position;
+        const float limit = radius(a) + radius(b) + margin(a) + margin(b);
+        return glm::dot(d, d) < limit * limit;
     };
+    // No particle reaches farther than this: a search box of its own reach and this one covers
+    // every partner.
+    constexpr float kFarthest = 0.13f;
     for (float cellSize : {0.05f, 0.2f, 0.21f, 1.0f, 50.0f}) {
         CandidateGrid grid;
         grid.Build(cloud.items, cloud.particles, cloud.margin, cellSize);
         for (int a : cloud.items) {
             const glm::vec3& centre = cloud.particles[size_t(a)].position;
             std::vector<int> found;
-            grid.ForEachOverlapping(centre, reach(a), reach(a) + 0.13f, 0,
-                                    [&](int b) { found.push_back(b); });
+            grid.ForEachOverlapping(centre, radius(a), margin(a), radius(a) + margin(a) + kFarthest,
+                                    0, [&](int b) { found.push_back(b); });
             std::vector<int> expected;
             for (int b : cloud.items) {
-                const glm::vec3 d = centre - cloud.particles[size_t(b)].position;
-                const float limit = reach(a) + reach(b);
-                if (glm::dot(d, d) < limit * limit)
+                if (near(a, b))
                     expected.push_back(b);
             }
             ASSERT_EQ(Sorted(found), expected) << "cell size " << cellSize << ", particle " << a;
@@ -97,13 +105,11 @@ TEST(CandidateGridTest, OverlapSearchFindsExactlyTheOverlappingReachesAtAnyColum
         // Searching from each particle's next entry finds every overlapping pair once.
         std::vector<std::pair<int, int>> once, all;
         for (int a : cloud.items) {
-            grid.ForEachOverlapping(cloud.particles[size_t(a)].position, reach(a),
-                                    reach(a) + 0.13f, grid.EntryOf(a) + 1,
+            grid.ForEachOverlapping(cloud.particles[size_t(a)].position, radius(a), margin(a),
+                                    radius(a) + margin(a) + kFarthest, grid.EntryOf(a) + 1,
                                     [&](int b) { once.push_back({std::min(a, b), std::max(a, b)}); });
             for (int b : cloud.items) {
-                const glm::vec3 d = cloud.particles[size_t(a)].position - cloud.particles[size_t(b)].position;
-                const float limit = reach(a) + reach(b);
-                if (b > a && glm::dot(d, d) < limit * limit)
+                if (b > a && near(a, b))
                     all.push_back({a, b});
             }
         }
