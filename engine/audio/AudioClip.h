@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Preparation;
+
 struct AudioClip {
     std::string name;
     int sampleRate = 48000;
@@ -24,6 +26,12 @@ struct AudioClip {
     // The clip of a resource name ("Sounds/RopeClear" → <assets>/Sounds/RopeClear.wav), loaded
     // once and kept for the run; null (with one error naming the file) when missing or malformed.
     static const AudioClip* Load(std::string_view name);
+    // Queues the loading of the clip Load would load as jobs on `queue`, each decoding a slice
+    // of its samples, so that no loading frame decodes a long clip whole; the clip is kept as
+    // Load keeps it. `queue` must outlive its jobs.
+    static void QueueLoad(std::string name, Preparation& queue);
+    // A slice: a fraction of a millisecond of decoding.
+    static constexpr size_t kSamplesPerSlice = 1 << 16;
 };
 
 }  // namespace engine

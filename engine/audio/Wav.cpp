@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Preparation.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -53,22 +54,22 @@ float Pcm32Sample(const char* p) {
 // samples, decoded while a loading screen is up, and a choice made per sample made that a
 // dropped frame.
 template <size_t Bytes, float (*Read)(const char*)>
-void DecodeSamples(const char* data, std::vector<float>& out) {
-    for (size_t i = 0; i < out.size(); ++i) out[i] = Read(data + i * Bytes);
+void DecodeSamples(const char* data, float* out, size_t count) {
+    for (size_t i = 0; i < count; ++i) out[i] = Read(data + i * Bytes);
 }
 
-void DecodeSamples(const char* data, int bits, bool isFloat, std::vector<float>& out) {
+void DecodeSamples(const char* data, int bits, bool isFloat, float* out, size_t count) {
     if (isFloat)
-        return DecodeSamples<4, FloatSample>(data, out);
+        return DecodeSamples<4, FloatSample>(data, out, count);
     switch (bits) {
         case 8:
-            return DecodeSamples<1, Pcm8Sample>(data, out);
+            return DecodeSamples<1, Pcm8Sample>(data, out, count);
         case 16:
-            return DecodeSamples<2, Pcm16Sample>(data, out);
+            return DecodeSamples<2, Pcm16Sample>(data, out, count);
         case 24:
-            return DecodeSamples<3, Pcm24Sample>(data, out);
+            return DecodeSamples<3, Pcm24Sample>(data, out, count);
         default:
-            return DecodeSamples<4, Pcm32Sample>(data, out);
+            return DecodeSamples<4, Pcm32Sample>(data, out, count);
     }
 }
 
@@ -76,6 +77,15 @@ void DecodeSamples(const char* data, int bits, bool isFloat, std::vector<float>&
 
 std::optional<AudioClip> ParseWav(std::string_view bytes, const std::string& source,
                                   std::string& error) {
+    std::optional<WavDecoding> decoding = WavDecoding::Start(std::string(bytes), source, error);
+    if (!decoding)
+        return std::nullopt;
+    return decoding->Finish();
+}
+
+std::optional<WavDecoding> WavDecoding::Start(std::string file, const std::string& source,
+                                              std::string& error) {
+    const std::string_view bytes = file;
     auto fail = [&](const std::string& what) {
         error = source + ": " + what;
         return std::nullopt;
@@ -137,18 +147,39 @@ std::optional<AudioClip> ParseWav(std::string_view bytes, const std::string& sou
         return fail("block size " + std::to_string(blockAlign) + " does not match " +
                     std::to_string(channels) + " channels of " + std::to_string(bits) + " bits");
 
-    AudioClip clip;
-    clip.sampleRate = static_cast<int>(rate);
-    clip.channels = channels;
+    WavDecoding decoding;
+    decoding.clip_.sampleRate = static_cast<int>(rate);
+    decoding.clip_.channels = channels;
+    decoding.bits_ = bits;
+    decoding.isFloat_ = isFloat;
+    decoding.dataAt_ = static_cast<size_t>(data.data() - bytes.data());
     // Whole frames only.
-    auto samples = std::make_shared<std::vector<float>>(data.size() / bytesPerSample / channels *
-                                                        channels);
-    DecodeSamples(data.data(), bits, isFloat, *samples);
-    clip.samples = std::move(samples);
+    decoding.total_ = data.size() / bytesPerSample / channels * channels;
+    decoding.samples_ = std::make_shared<std::vector<float>>();
+    decoding.samples_->reserve(decoding.total_);
+    decoding.bytes_ = std::move(file);
+    return decoding;
+}
+
+bool WavDecoding::DecodeSlice(size_t samples) {
+    const size_t at = samples_->size();
+    const size_t count = std::min(samples, total_ - at);
+    samples_->resize(at + count);
+    DecodeSamples(bytes_.data() + dataAt_ + at * (bits_ / 8), bits_, isFloat_,
+                  samples_->data() + at, count);
+    return samples_->size() < total_;
+}
+
+AudioClip WavDecoding::Finish() {
+    DecodeSlice(total_);
+    bytes_ = {};
+    AudioClip clip = std::move(clip_);
+    clip.samples = std::move(samples_);
     return clip;
 }
 
-std::optional<AudioClip> ReadWav(const std::filesystem::path& file, std::string& error) {
+std::optional<WavDecoding> WavDecoding::Open(const std::filesystem::path& file,
+                                             std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": missing or unreadable";
@@ -163,10 +194,17 @@ std::optional<AudioClip> ReadWav(const std::filesystem::path& file, std::string&
         error = file.string() + ": unreadable";
         return std::nullopt;
     }
-    auto clip = ParseWav(bytes, file.string(), error);
-    if (clip)
-        clip->name = file.stem().string();
-    return clip;
+    std::optional<WavDecoding> decoding = Start(std::move(bytes), file.string(), error);
+    if (decoding)
+        decoding->clip_.name = file.stem().string();
+    return decoding;
+}
+
+std::optional<AudioClip> ReadWav(const std::filesystem::path& file, std::string& error) {
+    std::optional<WavDecoding> decoding = WavDecoding::Open(file, error);
+    if (!decoding)
+        return std::nullopt;
+    return decoding->Finish();
 }
 
 bool WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::string& error) {
@@ -208,16 +246,66 @@ bool WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::str
     return true;
 }
 
-const AudioClip* AudioClip::Load(std::string_view name) {
-    return Resources::Load<AudioClip>(name, [](std::string_view n) -> std::unique_ptr<AudioClip> {
-        std::string error;
-        auto clip = ReadWav(Resources::PathOf(std::string(n) + ".wav"), error);
-        if (!clip) {
-            Log::Error("sound " + error);
+namespace {
+
+// The decoding of a clip's file by its resource name; nothing, with one error naming the file,
+// when it is missing or malformed.
+std::optional<WavDecoding> OpenClip(std::string_view name) {
+    std::string error;
+    std::optional<WavDecoding> decoding =
+        WavDecoding::Open(Resources::PathOf(std::string(name) + ".wav"), error);
+    if (!decoding)
+        Log::Error("sound " + error);
+    return decoding;
+}
+
+// Keeps the clip of `decoding` (or that it is missing) under `name`, as Load keeps it.
+const AudioClip* KeepClip(std::string_view name, std::optional<WavDecoding>& decoding) {
+    return Resources::Load<AudioClip>(name, [&](std::string_view n) -> std::unique_ptr<AudioClip> {
+        if (!decoding)
             return nullptr;
-        }
+        auto clip = std::make_unique<AudioClip>(decoding->Finish());
         clip->name = std::string(n);
-        return std::make_unique<AudioClip>(std::move(*clip));
+        return clip;
+    });
+}
+
+// A slice of the clip's samples decoded a job: the job queues itself again until none is left,
+// then keeps the clip. A clip loaded meanwhile (asked for before the loading screens were done)
+// ends it.
+struct DecodeClipSlice {
+    std::string name;
+    std::shared_ptr<std::optional<WavDecoding>> decoding;
+    Preparation* queue;
+
+    void operator()() const {
+        if (Resources::Cached<AudioClip>(name))
+            return;
+        if (*decoding && (*decoding)->DecodeSlice(AudioClip::kSamplesPerSlice))
+            queue->Continue(*this);
+        else
+            KeepClip(name, *decoding);
+    }
+};
+
+}  // namespace
+
+const AudioClip* AudioClip::Load(std::string_view name) {
+    if (Resources::Cached<AudioClip>(name) || !Resources::AdmitsName(name))
+        return Resources::Load<AudioClip>(name, [](std::string_view) { return nullptr; });
+    std::optional<WavDecoding> decoding = OpenClip(name);
+    return KeepClip(name, decoding);
+}
+
+void AudioClip::QueueLoad(std::string name, Preparation& queue) {
+    queue.Add([name = std::move(name), &queue] {
+        if (Resources::Cached<AudioClip>(name) || !Resources::AdmitsName(name)) {
+            Load(name);
+            return;
+        }
+        // The file read and checked here, its samples on the jobs after.
+        queue.Continue(DecodeClipSlice{
+            name, std::make_shared<std::optional<WavDecoding>>(OpenClip(name)), &queue});
     });
 }
 

@@ -9,6 +9,10 @@ void Preparation::Add(std::function<void()> job) {
     jobs_.push_back(std::move(job));
 }
 
+void Preparation::Continue(std::function<void()> job) {
+    jobs_.push_front(std::move(job));
+}
+
 bool Preparation::RunNext() {
     if (jobs_.empty())
         return false;

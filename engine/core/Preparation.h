@@ -9,7 +9,8 @@
 //
 // The jobs only fill caches that are filled on demand anyway (Resources, the glyph atlas, the
 // driver's shaders): running them earlier or later, or never, changes nothing but when the cost
-// is paid. Each job is one file or a few dozen glyphs, a fraction of a frame.
+// is paid. Each job is one file, a few dozen glyphs or a slice of a longer piece of work, a
+// fraction of a frame.
 
 #include <deque>
 #include <functional>
@@ -22,6 +23,10 @@ class Preparation final : public EngineSystem {
 public:
     // Queues a job behind those already queued.
     void Add(std::function<void()> job);
+    // Queues a job ahead of all others: a job split in slices (a long decode, a painting in
+    // bands) queues its rest this way, so that it is done before the jobs queued after it, which
+    // may need it.
+    void Continue(std::function<void()> job);
     // Runs the oldest queued job; false when there was none.
     bool RunNext();
     // Runs jobs, oldest first, while less than `seconds` have passed since the call began: at

@@ -54,6 +54,11 @@ public:
         return static_cast<const T*>(it->second.get());
     }
 
+    // Whether Load<T> has run for `name` already (found or not).
+    template <class T>
+    static bool Cached(std::string_view name) {
+        return Cache(typeid(T)).count(std::string(name)) > 0;
+    }
     // The templates (scenes, views, pieces, levels) asked for and not found since the start (the
     // latest 50, oldest first), as files under the root ("views/LevelPause.json"), each once: what
     // a scenario run checks its lines by.

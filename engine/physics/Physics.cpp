@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -119,10 +121,14 @@ void Physics::FixedStep(float /*dt*/) {
 void Physics::FindOverlaps() {
     const size_t count = colliders_.size();
     shapes_.clear();
+    for (size_t i = 0; i < count; ++i) shapes_.push_back(colliders_[i]->WorldShape());
+    if (SameAsLastSearch()) {
+        found_ = lastFound_;
+        return;
+    }
     bounds_.clear();
     skip_.assign(count, 0);
     for (size_t i = 0; i < count; ++i) {
-        shapes_.push_back(colliders_[i]->WorldShape());
         if (physics::IsEmpty(shapes_[i])) {
             skip_[i] = 1;
             bounds_.emplace_back();
@@ -142,6 +148,53 @@ void Physics::FindOverlaps() {
         if (physics::Overlap(shapes_[size_t(i)], shapes_[size_t(j)]))
             found_.push_back({a.serial(), b.serial(), &a, &b});
     }
+    lastSearched_.clear();
+    lastPoints_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        lastSearched_.push_back({colliders_[i]->serial(), colliders_[i]->isTrigger,
+                                 lastPoints_.size()});
+        if (const auto* convex = std::get_if<physics::Convex>(&shapes_[i]))
+            lastPoints_.insert(lastPoints_.end(), convex->points.begin(), convex->points.end());
+    }
+    lastShapes_ = shapes_;
+    lastFound_ = found_;
+}
+
+bool Physics::SameAsLastSearch() const {
+    if (lastSearched_.size() != colliders_.size())
+        return false;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        const Collider& collider = *colliders_[i];
+        const Searched& last = lastSearched_[i];
+        if (last.serial != collider.serial() || last.isTrigger != collider.isTrigger ||
+            shapes_[i].index() != lastShapes_[i].index()) {
+            return false;
+        }
+        const auto* convex = std::get_if<physics::Convex>(&shapes_[i]);
+        if (!convex) {
+            if (!std::visit(
+                    [&](const auto& shape) {
+                        using Kind = std::decay_t<decltype(shape)>;
+                        if constexpr (std::is_same_v<Kind, physics::Convex>)
+                            return false;
+                        else
+                            return shape == std::get<Kind>(lastShapes_[i]);
+                    },
+                    shapes_[i])) {
+                return false;
+            }
+            continue;
+        }
+        const physics::Convex& before = std::get<physics::Convex>(lastShapes_[i]);
+        const size_t end = i + 1 < lastSearched_.size() ? lastSearched_[i + 1].firstPoint
+                                                        : lastPoints_.size();
+        if (convex->radius != before.radius || convex->points.size() != end - last.firstPoint ||
+            !std::equal(convex->points.begin(), convex->points.end(),
+                        lastPoints_.begin() + std::ptrdiff_t(last.firstPoint))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Physics::CompareWithLast() {

@@ -88,6 +88,9 @@ private:
     void Remove(Collider& collider);
 
     void FindOverlaps();
+    // The colliders of this pass are those of the last one, each with the same shape and
+    // trigger flag: the overlaps found then stand.
+    bool SameAsLastSearch() const;
     void CompareWithLast();
     void Dispatch(const Event& event);
     bool StillOverlapping(const Pair& pair) const;
@@ -106,6 +109,19 @@ private:
     std::vector<uint8_t> skip_;
     physics::BroadPhase broadPhase_;
     std::vector<Pair> found_;
+    // What the last search of overlaps looked at and found: in a frame where nothing moves
+    // (ropes asleep, pins in their slots) its pairs are found again without a search.
+    // A convex shape's points are a view of its collider's own buffer, which changes in place,
+    // so they are kept as copies (`lastPoints_[firstPoint, firstPoint + points)`).
+    struct Searched {
+        uint64_t serial;
+        bool isTrigger;
+        size_t firstPoint;
+    };
+    std::vector<Searched> lastSearched_;
+    std::vector<physics::Shape> lastShapes_;
+    std::vector<glm::vec3> lastPoints_;
+    std::vector<Pair> lastFound_;
     std::vector<Event> events_;
     std::vector<Handle<Component>> receivers_;
 };

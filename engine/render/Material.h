@@ -61,6 +61,7 @@ public:
     void SetTextureScale(int property, glm::vec2 scale);
     glm::vec2 GetTextureScale(int property) const;
     const TextureSlot* FindSlot(int property) const;
+    const std::vector<TextureSlot>& slots() const { return slots_; }
 
 private:
     TextureSlot& Slot(int property);

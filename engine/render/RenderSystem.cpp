@@ -199,8 +199,12 @@ void RenderSystem::Prepare(RenderPreparation preparation) {
 
 void RenderSystem::Render() {
     if (presenting_) {
-        for (const RenderPreparation& preparation : std::exchange(preparations_, {}))
-            backend_->Draw(PreparationPlan(preparation, Screen::width(), Screen::height()));
+        // One a frame: each may make the driver build shaders, which is the cost to spread.
+        if (!preparations_.empty()) {
+            backend_->Draw(
+                PreparationPlan(preparations_.front(), Screen::width(), Screen::height()));
+            preparations_.pop_front();
+        }
         lastPlan_ = BuildPlan();
         backend_->Draw(lastPlan_);
     }

@@ -5,6 +5,7 @@
 // ones back to front; the overlay last) and gives it to its back-end. Without a back-end set, the
 // null back-end is used, so headless runs keep every component working.
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <glm/vec3.hpp>
@@ -55,8 +56,9 @@ public:
     // Whether the running engine's frames are looked at: true unless its render system says not.
     static bool Presenting();
 
-    // Has the next frame that is looked at first draw `preparation` out of sight
-    // (RenderPreparation.h), so that the screens that use it show without a hitch.
+    // Has a frame that is looked at first draw `preparation` out of sight (RenderPreparation.h),
+    // so that the screens that use it show without a hitch: one preparation a frame, in the
+    // order given, so that a queue of them spreads the driver's work over as many frames.
     void Prepare(RenderPreparation preparation);
 
     // The plan of the frame last drawn (what the back-end was given).
@@ -103,7 +105,7 @@ private:
     std::unordered_map<const MeshData*, CachedBounds> bounds_;
     std::vector<Screenshot> screenshots_;
     bool presenting_ = true;
-    std::vector<RenderPreparation> preparations_;
+    std::deque<RenderPreparation> preparations_;
 };
 
 }  // namespace engine

@@ -33,21 +33,32 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Painted(std::string name, int width, int height, Painter paint) {
+std::shared_ptr<Texture> Texture::Painted(std::string name, int width, int height, Painter paint,
+                                          BandPainter paintBand) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("texture " + name + ": size must be positive");
     auto texture = Sized(std::move(name), width, height);
     texture->paint_ = std::move(paint);
+    texture->paintBand_ = std::move(paintBand);
     return texture;
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
     if (paint_) {
+        paintBand_ = {};
         std::vector<uint8_t> rgba = std::exchange(paint_, {})();
         CheckImage(name_, width_, height_, rgba);
         pixels_ = std::move(rgba);
     }
     return pixels_;
+}
+
+bool Texture::PaintAhead() const {
+    if (paintBand_ && paintBand_())
+        return true;
+    paintBand_ = {};
+    pixels();
+    return false;
 }
 
 std::shared_ptr<Texture> Texture::RenderTarget(std::string name, int width, int height) {
@@ -67,6 +78,7 @@ void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
     width_ = width;
     height_ = height;
     paint_ = {};
+    paintBand_ = {};
     pixels_ = std::move(rgba);
     ++revision_;
 }

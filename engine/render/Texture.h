@@ -27,7 +27,11 @@ public:
     // back-end's upload); `paint` must give what FromPixels takes, else the read throws
     // std::invalid_argument.
     using Painter = std::function<std::vector<uint8_t>()>;
-    static std::shared_ptr<Texture> Painted(std::string name, int width, int height, Painter paint);
+    // Paints the next band of a picture too big to paint on one frame, ahead of the first read;
+    // whether any is left. `paint` still gives the whole image, finishing what is left.
+    using BandPainter = std::function<bool()>;
+    static std::shared_ptr<Texture> Painted(std::string name, int width, int height, Painter paint,
+                                            BandPainter paintBand = {});
     // A render target of the given size in pixels, with a depth buffer.
     static std::shared_ptr<Texture> RenderTarget(std::string name, int width, int height);
 
@@ -38,6 +42,10 @@ public:
     // RGBA8, width × height × 4 bytes, painted first if still to be; empty for render targets.
     const std::vector<uint8_t>& pixels() const;
     bool painted() const { return !paint_; }
+    // Paints ahead of the first read, a part at a time, so that a loading screen can paint art a
+    // frame is to draw later over frames of its own: the next band for art painted in bands, else
+    // the whole image. Whether any is left to paint.
+    bool PaintAhead() const;
     // Replaces the image (same rules as FromPixels) and bumps the revision.
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     uint64_t revision() const { return revision_; }
@@ -56,6 +64,7 @@ private:
     // Painting is no change of the image: it fills in what the texture always was.
     mutable std::vector<uint8_t> pixels_;
     mutable Painter paint_;
+    mutable BandPainter paintBand_;
     uint64_t revision_ = 1;
 };
 

@@ -33,8 +33,8 @@ SelectionState Selectable::state() const {
                                                        : SelectionState::Normal;
 }
 
-glm::vec4 Selectable::TargetTint() const {
-    switch (state()) {
+glm::vec4 Selectable::TintFor(SelectionState state) const {
+    switch (state) {
         case SelectionState::Pressed:
             return pressedColor;
         case SelectionState::Disabled:
@@ -101,7 +101,9 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-    const glm::vec4 target = TargetTint();
+    // The state once: working it out walks the hierarchy for canvas groups.
+    const SelectionState now = state();
+    const glm::vec4 target = TintFor(now);
     if (fadeDuration <= 0.0f) {
         tint_ = target;
     } else {
@@ -111,7 +113,7 @@ void Selectable::Update() {
             tint_[i] += std::clamp(d, -step, step);
         }
     }
-    const bool pressed = state() == SelectionState::Pressed;
+    const bool pressed = now == SelectionState::Pressed;
     if (pressed != shownPressed_)
         AnimatePress(pressed);
 }

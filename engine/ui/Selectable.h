@@ -58,7 +58,8 @@ protected:
     bool IsPressedBy(long long pointer) const { return pressPointer_ == pointer; }
 
 private:
-    glm::vec4 TargetTint() const;
+    glm::vec4 TargetTint() const { return TintFor(state()); }
+    glm::vec4 TintFor(SelectionState state) const;
     void SnapToState();
     // Starts the scale feedback towards the pressed or the released size.
     void AnimatePress(bool pressed);

@@ -238,21 +238,47 @@ RopePicture PaintRope(RopePattern pattern, const RopeColorStyle& style) {
     return {std::move(base), std::move(emission), std::move(heights)};
 }
 
-// What a surface paints: its colours and the heights its normal map comes from.
+// What a surface paints: its colours and the heights its normal map comes from, and the bytes of
+// both its maps.
 struct SurfacePicture {
     Canvas base;
     std::vector<float> heights;
+    std::vector<uint8_t> baseRgba;
+    std::vector<uint8_t> normalRgba;
 };
+// Paints row y of a surface's colours and heights.
+using SurfaceRowPainter = void (*)(SurfacePicture&, int y);
 
-// A surface's two maps, painted together when the first of them is read.
+// Rows a loading frame paints ahead of a surface or a background: a fraction of a millisecond
+// here, small enough for a phone's loading frame too.
+constexpr int kSurfaceBandRows = 16;
+constexpr int kBackgroundBandRows = 4;
+
+// A surface's two maps, painted from one picture a band of rows at a time (Texture::PaintAhead),
+// or whole when the first of them is read: its colours and heights row by row, then its normal
+// map row by row, which needs every height.
 SurfaceMaps PaintedSurface(const std::string& name, int size, float bumpiness,
-                           std::function<SurfacePicture()> paint) {
-    const auto picture = PaintOnce(std::move(paint));
-    return {Texture::Painted(name + "/Base", size, size,
-                             [picture] { return picture().base.ToPixels(); }),
-            Texture::Painted(name + "/Normal", size, size, [picture, size, bumpiness] {
-                return NormalMapPixels(size, size, picture().heights, bumpiness);
-            })};
+                           SurfaceRowPainter paintRow) {
+    const size_t texels = static_cast<size_t>(size) * size;
+    auto picture = std::make_shared<BandedPicture<SurfacePicture>>(
+        SurfacePicture{Canvas(size, size), std::vector<float>(texels),
+                       std::vector<uint8_t>(texels * 4), std::vector<uint8_t>(texels * 4)},
+        2 * size, kSurfaceBandRows, [size, bumpiness, paintRow](SurfacePicture& surface, int row) {
+            if (row < size) {
+                paintRow(surface, row);
+                surface.base.RowsToPixels(row, row + 1, surface.baseRgba);
+            } else {
+                NormalMapRow(size, size, surface.heights, bumpiness, row - size, surface.normalRgba);
+            }
+        });
+    const auto paintBand = [picture] { return picture->PaintBand(); };
+    // Each map is read once (the texture keeps its pixels), so its bytes are handed over.
+    return {Texture::Painted(
+                name + "/Base", size, size,
+                [picture] { return std::move(picture->Whole().baseRgba); }, paintBand),
+            Texture::Painted(
+                name + "/Normal", size, size,
+                [picture] { return std::move(picture->Whole().normalRgba); }, paintBand)};
 }
 
 constexpr int kBoardSize = 256;
@@ -280,68 +306,57 @@ RopeMaps MakeRopeMaps(RopePattern pattern, const RopeColorStyle& style) {
 
 namespace {
 
-SurfacePicture PaintBoard() {
+void PaintBoardRow(SurfacePicture& board, int y) {
     constexpr int kSize = kBoardSize;
-    Canvas base(kSize, kSize);
-    std::vector<float> heights(static_cast<size_t>(kSize) * kSize);
     const glm::vec3 light(0.93f, 0.80f, 0.62f), grain(0.80f, 0.62f, 0.43f);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
-            // Planks run along x; rings of the grain wobble with low-frequency noise.
-            const float plank = std::floor(v * 4.0f);
-            const float wobble =
-                TiledNoise(u * 4.0f, v * 8.0f, 4, 3u + static_cast<uint32_t>(plank));
-            const float rings = 0.5f + 0.5f * std::sin((v * 4.0f - plank) * 28.0f + wobble * 9.0f);
-            const float fine = TiledNoise(u * 64.0f, v * 8.0f, 64, 11u);
-            const float seam = Smooth(0.0f, 0.012f, WrapDistance(v * 4.0f));
-            const float t = std::clamp(rings * 0.55f + fine * 0.25f, 0.0f, 1.0f);
-            glm::vec3 c = glm::mix(light, grain, t * 0.6f);
-            c *= 0.94f + 0.06f * Random01(static_cast<int>(plank), 0, 5u);
-            c *= glm::mix(0.78f, 1.0f, seam);
-            base.at(x, y) = glm::vec4(c, 1.0f);
-            heights[static_cast<size_t>(y) * kSize + x] = seam * (0.9f + 0.1f * rings);
-        }
+    for (int x = 0; x < kSize; ++x) {
+        const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+        // Planks run along x; rings of the grain wobble with low-frequency noise.
+        const float plank = std::floor(v * 4.0f);
+        const float wobble = TiledNoise(u * 4.0f, v * 8.0f, 4, 3u + static_cast<uint32_t>(plank));
+        const float rings = 0.5f + 0.5f * std::sin((v * 4.0f - plank) * 28.0f + wobble * 9.0f);
+        const float fine = TiledNoise(u * 64.0f, v * 8.0f, 64, 11u);
+        const float seam = Smooth(0.0f, 0.012f, WrapDistance(v * 4.0f));
+        const float t = std::clamp(rings * 0.55f + fine * 0.25f, 0.0f, 1.0f);
+        glm::vec3 c = glm::mix(light, grain, t * 0.6f);
+        c *= 0.94f + 0.06f * Random01(static_cast<int>(plank), 0, 5u);
+        c *= glm::mix(0.78f, 1.0f, seam);
+        board.base.at(x, y) = glm::vec4(c, 1.0f);
+        board.heights[static_cast<size_t>(y) * kSize + x] = seam * (0.9f + 0.1f * rings);
     }
-    return SurfacePicture{std::move(base), std::move(heights)};
 }
 
 }  // namespace
 
 SurfaceMaps MakeBoardMaps() {
-    return PaintedSurface("Board", kBoardSize, 2.0f, PaintBoard);
+    return PaintedSurface("Board", kBoardSize, 2.0f, PaintBoardRow);
 }
 
 namespace {
 
-SurfacePicture PaintMetal() {
+void PaintMetalRow(SurfacePicture& metal, int y) {
     constexpr int kSize = kMetalSize;
-    Canvas base(kSize, kSize);
-    std::vector<float> heights(static_cast<size_t>(kSize) * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float brushed = TiledNoise(static_cast<float>(x) * 0.5f,
-                                             static_cast<float>(y) * 8.0f / kSize * 8.0f, 32, 13u);
-            base.at(x, y) = glm::vec4(glm::vec3(0.72f + 0.12f * brushed), 1.0f);
-            heights[static_cast<size_t>(y) * kSize + x] = brushed;
-        }
+    for (int x = 0; x < kSize; ++x) {
+        const float brushed = TiledNoise(static_cast<float>(x) * 0.5f,
+                                         static_cast<float>(y) * 8.0f / kSize * 8.0f, 32, 13u);
+        metal.base.at(x, y) = glm::vec4(glm::vec3(0.72f + 0.12f * brushed), 1.0f);
+        metal.heights[static_cast<size_t>(y) * kSize + x] = brushed;
     }
-    return SurfacePicture{std::move(base), std::move(heights)};
 }
 
 }  // namespace
 
 SurfaceMaps MakeMetalMaps() {
-    return PaintedSurface("Metal", kMetalSize, 0.6f, PaintMetal);
+    return PaintedSurface("Metal", kMetalSize, 0.6f, PaintMetalRow);
 }
 
 namespace {
 
 constexpr int kBackgroundWidth = 180, kBackgroundHeight = 390;
 
-Canvas PaintBackground(BackgroundStyle style) {
+// Paints row y of a background.
+void PaintBackgroundRow(BackgroundStyle style, int y, Canvas& canvas) {
     constexpr int kWidth = kBackgroundWidth, kHeight = kBackgroundHeight;
-    Canvas canvas(kWidth, kHeight);
     struct Colors {
         glm::vec3 top, bottom, accent;
     };
@@ -354,69 +369,79 @@ Canvas PaintBackground(BackgroundStyle style) {
         {{0.98f, 0.8f, 0.88f}, {0.93f, 0.62f, 0.76f}, {1.0f, 1.0f, 1.0f}},   // Blossom
     };
     const auto [top, bottom, accent] = kColors[static_cast<int>(style)];
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
-            glm::vec3 c = glm::mix(top, bottom, Smooth(0.0f, 1.0f, v));
-            switch (style) {
-                case BackgroundStyle::Dusk: {
-                    // Soft out-of-focus circles.
-                    for (int i = 0; i < 9; ++i) {
-                        const glm::vec2 centre(Random01(i, 1, 21u), Random01(i, 2, 21u));
-                        const float r = 0.05f + 0.08f * Random01(i, 3, 21u);
-                        const float d = glm::length(
-                            (glm::vec2(u, v * 2.17f) - centre * glm::vec2(1.0f, 2.17f)));
-                        c = glm::mix(c, accent, 0.12f * (1.0f - Smooth(r * 0.7f, r, d)));
-                    }
-                    break;
+    for (int x = 0; x < kWidth; ++x) {
+        const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
+        glm::vec3 c = glm::mix(top, bottom, Smooth(0.0f, 1.0f, v));
+        switch (style) {
+            case BackgroundStyle::Dusk: {
+                // Soft out-of-focus circles.
+                for (int i = 0; i < 9; ++i) {
+                    const glm::vec2 centre(Random01(i, 1, 21u), Random01(i, 2, 21u));
+                    const float r = 0.05f + 0.08f * Random01(i, 3, 21u);
+                    const float d = glm::length(
+                        (glm::vec2(u, v * 2.17f) - centre * glm::vec2(1.0f, 2.17f)));
+                    c = glm::mix(c, accent, 0.12f * (1.0f - Smooth(r * 0.7f, r, d)));
                 }
-                case BackgroundStyle::Mint: {
-                    const float stripe = Smooth(0.2f, 0.3f, WrapDistance((u + v * 2.17f) * 6.0f));
-                    c = glm::mix(c, accent, 0.10f * (1.0f - stripe));
-                    break;
-                }
-                case BackgroundStyle::Sunset: {
-                    const float d = glm::length(glm::vec2(u - 0.5f, (v - 0.35f) * 2.17f));
-                    c = glm::mix(c, accent, 0.55f * (1.0f - Smooth(0.0f, 0.7f, d)));
-                    break;
-                }
-                case BackgroundStyle::Night: {
-                    const float star = Random01(x, y, 31u);
-                    if (star > 0.996f)
-                        c = glm::mix(c, accent, 0.5f + 0.5f * Random01(x, y, 32u));
-                    break;
-                }
-                case BackgroundStyle::Ocean: {
-                    // Rolling wave crests.
-                    const float wave = std::sin(u * 18.0f + std::sin(v * 40.0f) * 1.5f) * 0.02f;
-                    const float crest = 1.0f - Smooth(0.0f, 0.06f, WrapDistance(v * 9.0f + wave * 9.0f));
-                    c = glm::mix(c, accent, 0.18f * crest);
-                    break;
-                }
-                case BackgroundStyle::Blossom: {
-                    // Scattered five-petal flowers.
-                    for (int i = 0; i < 14; ++i) {
-                        const glm::vec2 centre(Random01(i, 4, 51u), Random01(i, 5, 51u));
-                        const glm::vec2 d = glm::vec2(u, v * 2.17f) - centre * glm::vec2(1.0f, 2.17f);
-                        const float r = 0.035f + 0.03f * Random01(i, 6, 51u);
-                        const float petals = r * (0.75f + 0.25f * std::cos(5.0f * std::atan2(d.y, d.x)));
-                        c = glm::mix(c, accent, 0.45f * (1.0f - Smooth(petals * 0.9f, petals, glm::length(d))));
-                    }
-                    break;
-                }
+                break;
             }
-            canvas.at(x, y) = glm::vec4(c, 1.0f);
+            case BackgroundStyle::Mint: {
+                const float stripe = Smooth(0.2f, 0.3f, WrapDistance((u + v * 2.17f) * 6.0f));
+                c = glm::mix(c, accent, 0.10f * (1.0f - stripe));
+                break;
+            }
+            case BackgroundStyle::Sunset: {
+                const float d = glm::length(glm::vec2(u - 0.5f, (v - 0.35f) * 2.17f));
+                c = glm::mix(c, accent, 0.55f * (1.0f - Smooth(0.0f, 0.7f, d)));
+                break;
+            }
+            case BackgroundStyle::Night: {
+                const float star = Random01(x, y, 31u);
+                if (star > 0.996f)
+                    c = glm::mix(c, accent, 0.5f + 0.5f * Random01(x, y, 32u));
+                break;
+            }
+            case BackgroundStyle::Ocean: {
+                // Rolling wave crests.
+                const float wave = std::sin(u * 18.0f + std::sin(v * 40.0f) * 1.5f) * 0.02f;
+                const float crest = 1.0f - Smooth(0.0f, 0.06f, WrapDistance(v * 9.0f + wave * 9.0f));
+                c = glm::mix(c, accent, 0.18f * crest);
+                break;
+            }
+            case BackgroundStyle::Blossom: {
+                // Scattered five-petal flowers.
+                for (int i = 0; i < 14; ++i) {
+                    const glm::vec2 centre(Random01(i, 4, 51u), Random01(i, 5, 51u));
+                    const glm::vec2 d = glm::vec2(u, v * 2.17f) - centre * glm::vec2(1.0f, 2.17f);
+                    const float r = 0.035f + 0.03f * Random01(i, 6, 51u);
+                    const float petals = r * (0.75f + 0.25f * std::cos(5.0f * std::atan2(d.y, d.x)));
+                    c = glm::mix(c, accent, 0.45f * (1.0f - Smooth(petals * 0.9f, petals, glm::length(d))));
+                }
+                break;
+            }
         }
+        canvas.at(x, y) = glm::vec4(c, 1.0f);
     }
-    return canvas;
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> MakeBackground(BackgroundStyle style) {
-    auto texture =
-        Texture::Painted(std::string("Background/") + BackgroundName(style), kBackgroundWidth,
-                         kBackgroundHeight, [style] { return PaintBackground(style).ToPixels(); });
+    // What a background paints: its colours, and their bytes.
+    struct Picture {
+        Canvas canvas;
+        std::vector<uint8_t> rgba;
+    };
+    auto picture = std::make_shared<BandedPicture<Picture>>(
+        Picture{Canvas(kBackgroundWidth, kBackgroundHeight),
+                std::vector<uint8_t>(static_cast<size_t>(kBackgroundWidth) * kBackgroundHeight * 4)},
+        kBackgroundHeight, kBackgroundBandRows, [style](Picture& background, int y) {
+            PaintBackgroundRow(style, y, background.canvas);
+            background.canvas.RowsToPixels(y, y + 1, background.rgba);
+        });
+    auto texture = Texture::Painted(
+        std::string("Background/") + BackgroundName(style), kBackgroundWidth, kBackgroundHeight,
+        [picture] { return std::move(picture->Whole().rgba); },
+        [picture] { return picture->PaintBand(); });
     texture->wrap = TextureWrap::Clamp;
     texture->filter = TextureFilter::Linear;
     return texture;

@@ -9,7 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Preparation.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/GlyphPreparation.h"
 #include "game/art/LevelArt.h"
 
@@ -38,13 +40,46 @@ void QueueJson(engine::Preparation& preparation, const std::string& folder) {
         preparation.Add([name] { engine::Resources::LoadJson(name); });
 }
 
+// One thing of the level art drawn out of sight, after its textures are painted ahead a band a
+// loading frame: the job paints the next band and queues itself again until nothing is left,
+// then has the renderer draw it (on the next frame, one a frame), so that no loading frame
+// paints a whole texture or builds more than one thing's shaders.
+struct PaintThenDraw {
+    engine::Preparation* queue;
+    engine::RenderSystem* renderer;
+    engine::RenderPreparation art;
+
+    void operator()() const {
+        for (const auto& material : art.materials) {
+            for (const engine::TextureSlot& slot : material->slots()) {
+                if (PaintedAhead(slot.texture.get()))
+                    return;
+            }
+        }
+        for (const auto& picture : art.pictures) {
+            if (PaintedAhead(picture.get()))
+                return;
+        }
+        renderer->Prepare(art);
+    }
+
+    // Paints a band of `texture` if it is still to be painted, and then comes back.
+    bool PaintedAhead(const engine::Texture* texture) const {
+        if (!texture || texture->painted())
+            return false;
+        texture->PaintAhead();
+        queue->Continue(*this);
+        return true;
+    }
+};
+
 }  // namespace
 
 void QueueGamePreparation(engine::Preparation& preparation) {
     for (const char* folder : {"scenes", "views", "ui", "pieces", "Assets"})
         QueueJson(preparation, folder);
     for (const std::string& clip : ResourcesUnder("Sounds", ".wav"))
-        preparation.Add([clip] { engine::AudioClip::Load(clip); });
+        engine::AudioClip::QueueLoad(clip, preparation);
     preparation.Add([] { SoundsData::Load(); });
     for (const char* folder : {"levels", "LevelsData", "CollectionView"})
         QueueJson(preparation, folder);
@@ -59,7 +94,7 @@ void QueueWindowPreparation(engine::Preparation& preparation, engine::RenderSyst
     engine::ui::QueueGlyphPreparation(preparation, std::move(screens), screenPixels);
     const engine::RenderPreparation art = art::LevelArtPreparation();
     for (const auto& material : art.materials)
-        preparation.Add([&renderer, material] { renderer.Prepare({{material}, {}}); });
+        preparation.Add(PaintThenDraw{&preparation, &renderer, {{material}, {}}});
     for (const auto& picture : art.pictures)
-        preparation.Add([&renderer, picture] { renderer.Prepare({{}, {picture}}); });
+        preparation.Add(PaintThenDraw{&preparation, &renderer, {{}, {picture}}});
 }

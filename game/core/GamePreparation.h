@@ -15,7 +15,8 @@ class RenderSystem;
 void QueueGamePreparation(engine::Preparation& preparation);
 
 // In a window, queued behind the above: the glyph pictures the views' labels use on a screen of
-// `screenPixels`, then the level art drawn out of sight (art::LevelArtPreparation), a material or
-// a background a job, so that the driver builds each shader on a loading frame of its own.
+// `screenPixels`, then the level art (art::LevelArtPreparation): each material's and background's
+// textures painted a band of rows a job, then the thing drawn out of sight on a loading frame of
+// its own, so that the driver builds each shader there.
 void QueueWindowPreparation(engine::Preparation& preparation, engine::RenderSystem& renderer,
                             glm::vec2 screenPixels);

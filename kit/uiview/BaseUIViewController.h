@@ -78,6 +78,7 @@ public:
 
 protected:
     T* Refs() const { return _ViewRefs.Get(); }
+    bool shown() const { return shown_; }
     void SetState(bool active) { gameObject().SetActive(active); }
     // Views call it after handling a button; the press feedback lives in the buttons themselves.
     void PlayButtonImpact() {}

@@ -106,6 +106,9 @@ def main():
     parser.add_argument("--minutes", type=float, default=120.0, help="virtual minutes to play")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--data-dir", help="default: a temporary folder")
+    parser.add_argument("--report-frame-time", action="store_true",
+                        help="print the frames' processor time without failing on its growth: "
+                             "for runs beside other work, where it moves with the machine's load")
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
@@ -181,7 +184,7 @@ def main():
         })
         if end_kb > start_kb * 1.10:
             problems.append("resident memory grew from %d kB to %d kB" % (start_kb, end_kb))
-        if tail > head * 1.5:
+        if tail > head * 1.5 and not args.report_frame_time:
             problems.append("a frame took %.3f ms of processor time at the start and %.3f ms at "
                             "the end" % (head, tail))
         if played[-1]["dataBytes"] > MAX_DATA_BYTES:

@@ -8,17 +8,23 @@ namespace engine::art {
 
 std::vector<uint8_t> Canvas::ToPixels() const {
     std::vector<uint8_t> rgba(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        for (int c = 0; c < 4; ++c) {
-            rgba[i * 4 + c] =
-                static_cast<uint8_t>(std::clamp(pixels[i][c], 0.0f, 1.0f) * 255.0f + 0.5f);
-        }
-    }
+    RowsToPixels(0, height, rgba);
     return rgba;
+}
+
+void Canvas::RowsToPixels(int y0, int y1, std::vector<uint8_t>& rgba) const {
+    const size_t end = static_cast<size_t>(y1) * width;
+    for (size_t i = static_cast<size_t>(y0) * width; i < end; ++i) {
+        for (int c = 0; c < 4; ++c) rgba[i * 4 + c] = ChannelByte(pixels[i][c]);
+    }
 }
 
 std::shared_ptr<Texture> Canvas::ToTexture(std::string name) const {
     return Texture::FromPixels(std::move(name), width, height, ToPixels());
+}
+
+uint8_t ChannelByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 uint32_t Hash(int x, int y, uint32_t seed) {

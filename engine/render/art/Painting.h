@@ -25,6 +25,8 @@ struct Canvas {
 
     // Channels clamped to 0..1 and rounded to bytes.
     std::vector<uint8_t> ToPixels() const;
+    // The same for rows y0 up to y1 only, into `rgba`, the whole image's bytes.
+    void RowsToPixels(int y0, int y1, std::vector<uint8_t>& rgba) const;
     std::shared_ptr<Texture> ToTexture(std::string name) const;
 };
 
@@ -44,6 +46,42 @@ std::function<const Picture&()> PaintOnce(std::function<Picture()> paint) {
     };
 }
 
+// A picture painted a row at a time, so that art too big to paint on one frame can be painted a
+// band of rows a loading frame (PaintBand) and still be had whole whenever it is first read
+// (Whole, which paints what is left). Rows are painted in order, each once, so the picture comes
+// out the same however it was banded.
+template <class Picture>
+class BandedPicture {
+public:
+    using RowPainter = std::function<void(Picture&, int row)>;
+    BandedPicture(Picture blank, int rows, int bandRows, RowPainter paintRow)
+        : picture_(std::move(blank)), rows_(rows), bandRows_(bandRows),
+          paintRow_(std::move(paintRow)) {}
+
+    // Paints the next band; whether rows are left after it.
+    bool PaintBand() {
+        PaintUpTo(painted_ + bandRows_);
+        return painted_ < rows_;
+    }
+    Picture& Whole() {
+        PaintUpTo(rows_);
+        return picture_;
+    }
+
+private:
+    void PaintUpTo(int row) {
+        for (const int end = row < rows_ ? row : rows_; painted_ < end; ++painted_)
+            paintRow_(picture_, painted_);
+    }
+    Picture picture_;
+    int rows_;
+    int bandRows_;
+    RowPainter paintRow_;
+    int painted_ = 0;
+};
+
+// A channel clamped to 0..1 and rounded to a byte.
+uint8_t ChannelByte(float value);
 uint32_t Hash(int x, int y, uint32_t seed);
 // A hash of the cell as a value in 0..1.
 float Random01(int x, int y, uint32_t seed);

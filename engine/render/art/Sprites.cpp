@@ -11,20 +11,25 @@ namespace engine::art {
 
 std::vector<uint8_t> NormalMapPixels(int width, int height, const std::vector<float>& heights,
                                      float strength) {
-    Canvas canvas(width, height);
-    auto h = [&](int x, int y) {
-        return heights[static_cast<size_t>((y + height) % height) * width + (x + width) % width];
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) NormalMapRow(width, height, heights, strength, y, rgba);
+    return rgba;
+}
+
+void NormalMapRow(int width, int height, const std::vector<float>& heights, float strength, int y,
+                  std::vector<uint8_t>& rgba) {
+    auto h = [&](int x, int row) {
+        return heights[static_cast<size_t>((row + height) % height) * width + (x + width) % width];
     };
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
-            // Rows run top to bottom while V runs up the tangent frame's bitangent.
-            const float dy = (h(x, y - 1) - h(x, y + 1)) * 0.5f * strength;
-            const glm::vec3 n = glm::normalize(glm::vec3(-dx, -dy, 1.0f));
-            canvas.at(x, y) = glm::vec4(n * 0.5f + 0.5f, 1.0f);
-        }
+    uint8_t* out = rgba.data() + static_cast<size_t>(y) * width * 4;
+    for (int x = 0; x < width; ++x, out += 4) {
+        const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * strength;
+        // Rows run top to bottom while V runs up the tangent frame's bitangent.
+        const float dy = (h(x, y - 1) - h(x, y + 1)) * 0.5f * strength;
+        const glm::vec3 n = glm::normalize(glm::vec3(-dx, -dy, 1.0f)) * 0.5f + 0.5f;
+        for (int c = 0; c < 3; ++c) out[c] = ChannelByte(n[c]);
+        out[3] = ChannelByte(1.0f);
     }
-    return canvas.ToPixels();
 }
 
 std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,

@@ -14,6 +14,9 @@ namespace engine::art {
 // bytes, or as a texture.
 std::vector<uint8_t> NormalMapPixels(int width, int height, const std::vector<float>& heights,
                                      float strength);
+// Row y of that map only, into `rgba`, the whole map's bytes (for maps painted in bands).
+void NormalMapRow(int width, int height, const std::vector<float>& heights, float strength, int y,
+                  std::vector<uint8_t>& rgba);
 std::shared_ptr<Texture> NormalMapFromHeight(std::string name, int width, int height,
                                              const std::vector<float>& heights, float strength);
 // White with alpha falling off from the centre: highlight discs and sparks.

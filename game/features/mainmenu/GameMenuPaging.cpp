@@ -96,6 +96,13 @@ void GameMenuView::CreatePager() {
 }
 
 void GameMenuView::Update() {
+    // The pages still to be made, one a frame, not on the frame the menu first shows.
+    if (!pagesToMake_.empty() && shown() && engine::Time::frameCount() > pageMadeOnFrame_) {
+        pageMadeOnFrame_ = engine::Time::frameCount();
+        const size_t index = pagesToMake_.front();
+        pagesToMake_.erase(pagesToMake_.begin());
+        MakePage(index);
+    }
     if (!_scroller)
         return;
     // The canvas is measured by the layout after the first show, and again when the window
@@ -138,6 +145,7 @@ void GameMenuView::UnregisterPagingEvents() {
 }
 
 void GameMenuView::StartDrag() {
+    MakeEveryPage();
     if (_scroller)
         _scroller->StartDrag();
 }
@@ -148,6 +156,7 @@ void GameMenuView::EndDrag() {
 }
 
 void GameMenuView::ShowGameMenuView(int index) {
+    MakeEveryPage();
     UpdateActionBarState(index);
 }
 
@@ -166,6 +175,7 @@ void GameMenuView::SnapPanel(int index) {
 }
 
 void GameMenuView::GoToPanel(int index) {
+    MakeEveryPage();
     if (_scroller) {
         _scroller->StopTargetingNearest();
         _scroller->GoToRect(index);

@@ -1,11 +1,15 @@
 #include "game/features/mainmenu/GameMenuView.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "casual/market/MarketEvents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "game/features/challengemode/ChallengeModeController.h"
 #include "game/features/challengemode/ChallengeModeEvents.h"
 #include "kit/currency/CurrencyEvents.h"
@@ -36,36 +40,57 @@ void GameMenuView::LoadViews() {
     GameMenuViewRefs* refs = Refs();
     if (!refs)
         return;
-    _views.clear();
-    for (size_t i = 0; i < refs->Menus.size(); ++i) {
-        const std::string name = "views/" + std::string(VeskKit::UIView::ViewName(refs->Menus[i]));
-        engine::ui::RectTransform* slot = i < refs->ScrollRectSnapModel.Rects.size()
-                                              ? refs->ScrollRectSnapModel.Rects[i].Get()
-                                              : nullptr;
-        if (!slot) {
-            engine::Log::Error(name + ": the game menu has no page slot " + std::to_string(i));
-            _views.emplace_back();
-            continue;
-        }
-        engine::GameObject* page = engine::Instantiate(name, &slot->transform());
-        auto* view = page ? page->GetComponent<BaseUIViewController<>>() : nullptr;
-        if (!view) {
-            if (page) {
-                engine::Log::Error(name + ": the template's root has no view");
-                engine::Destroy(page);
-            }
-            _views.emplace_back();
-            continue;
-        }
-        page->SetActive(false);
-        page->transform().SetLocalPosition(glm::vec3(0.0f));
-        page->transform().SetLocalScale(glm::vec3(1.0f));
-        if (auto* rect = page->GetComponent<engine::ui::RectTransform>()) {
-            rect->SetOffsetMin({0.0f, 0.0f});
-            rect->SetOffsetMax({0.0f, 0.0f});
-        }
-        _views.emplace_back(view);
+    _views.assign(refs->Menus.size(), {});
+    // The page shown first, then outwards from it, nearer pages first.
+    pagesToMake_.clear();
+    for (size_t i = 0; i < refs->Menus.size(); ++i) pagesToMake_.push_back(i);
+    const auto distance = [](size_t page) {
+        return std::abs(static_cast<int>(page) - kStartPage);
+    };
+    std::stable_sort(pagesToMake_.begin(), pagesToMake_.end(),
+                     [&](size_t a, size_t b) { return distance(a) < distance(b); });
+    if (!pagesToMake_.empty()) {
+        MakePage(pagesToMake_.front());
+        pagesToMake_.erase(pagesToMake_.begin());
     }
+    pageMadeOnFrame_ = engine::Time::frameCount();
+}
+
+void GameMenuView::MakePage(size_t index) {
+    GameMenuViewRefs* refs = Refs();
+    if (!refs || index >= refs->Menus.size())
+        return;
+    const std::string name = "views/" + std::string(VeskKit::UIView::ViewName(refs->Menus[index]));
+    engine::ui::RectTransform* slot = index < refs->ScrollRectSnapModel.Rects.size()
+                                          ? refs->ScrollRectSnapModel.Rects[index].Get()
+                                          : nullptr;
+    if (!slot) {
+        engine::Log::Error(name + ": the game menu has no page slot " + std::to_string(index));
+        return;
+    }
+    engine::GameObject* page = engine::Instantiate(name, &slot->transform());
+    auto* view = page ? page->GetComponent<BaseUIViewController<>>() : nullptr;
+    if (!view) {
+        if (page) {
+            engine::Log::Error(name + ": the template's root has no view");
+            engine::Destroy(page);
+        }
+        return;
+    }
+    page->SetActive(false);
+    page->transform().SetLocalPosition(glm::vec3(0.0f));
+    page->transform().SetLocalScale(glm::vec3(1.0f));
+    if (auto* rect = page->GetComponent<engine::ui::RectTransform>()) {
+        rect->SetOffsetMin({0.0f, 0.0f});
+        rect->SetOffsetMax({0.0f, 0.0f});
+    }
+    _views[index] = view;
+    if (shown())
+        view->Show({});
+}
+
+void GameMenuView::MakeEveryPage() {
+    for (const size_t index : std::exchange(pagesToMake_, {})) MakePage(index);
 }
 
 void GameMenuView::Show(const std::any& model) {

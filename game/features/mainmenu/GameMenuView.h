@@ -1,7 +1,10 @@
 #pragma once
 // The home screen: the coin and lives balances around the menu's pages. Each page is a view the
-// menu makes itself from its template, inside its page slot, at the first show; pages never enter
-// the view registry, and they are shown and hidden with the menu.
+// menu makes itself from its template, inside its page slot; pages never enter the view registry,
+// and they are shown and hidden with the menu. At the first show only the page shown is made; the
+// others follow one a frame, its neighbours first, so that no frame builds all four (their cards
+// are most of a frame each). A swipe or a tab that would bring a page into sight makes every page
+// still to be made first, so a player never sees an empty page.
 //
 // The pages sit side by side on a panel the pager (ScrollRectSnap) slides: a swipe or a tab of
 // the bottom bar moves to another page, and the selected tab grows and lights up. The menu opens
@@ -47,6 +50,10 @@ public:
 
 private:
     void LoadViews();
+    // Makes page `index` from its template in its slot, shown if the menu is.
+    void MakePage(size_t index);
+    // The pages still to be made, now.
+    void MakeEveryPage();
     void LayoutPages();
     void CreatePager();
     void SnapPanel(int index);
@@ -61,6 +68,8 @@ private:
     float pageWidth_ = 0.0f;  // the canvas width the pages were laid out for
     int dragStartToken_ = 0;
     int dragEndToken_ = 0;
+    std::vector<size_t> pagesToMake_;  // in the order they are made, one a frame
+    int pageMadeOnFrame_ = -1;
 
     VeskKit::UIView::ButtonListeners buttons_;
     LivesDisplay lives_;  // the lives count, and "MAX" or the refill countdown

@@ -1,5 +1,6 @@
 #include "game/features/pin/LandingRoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <vector>
@@ -56,7 +57,9 @@ glm::vec3 SideFor(const engine::rope::Solver& solver, const std::vector<Inside>&
 
 }  // namespace
 
-int MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body, engine::rope::RopeId own) {
+MovedAside MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body,
+                          engine::rope::RopeId own) {
+    MovedAside moved;
     std::vector<Inside> inside;
     for (int particle = 0; particle < solver.ParticleCapacity(); ++particle) {
         if (!solver.IsLive(particle))
@@ -67,11 +70,15 @@ int MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body, engine::ro
         const float radius = solver.Radius(rope);
         const glm::vec3 p = solver.Position(particle);
         const float touching = body.radius + radius;
-        if (p.y < body.base.y + body.height + radius && glm::length(Flat(p - body.base)) < touching)
+        if (p.y < body.base.y + body.height + radius &&
+            glm::length(Flat(p - body.base)) < touching) {
             inside.push_back({particle, touching + kClearance});
+            moved.top = std::max(moved.top, p.y + radius - body.base.y);
+        }
     }
+    moved.particles = static_cast<int>(inside.size());
     if (inside.empty())
-        return 0;
+        return moved;
     const glm::vec3 side = SideFor(solver, inside, body.base);
     for (const Inside& in : inside) {
         glm::vec3 p = solver.Position(in.particle);
@@ -85,5 +92,5 @@ int MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body, engine::ro
             solver.SetPosition(in.particle, p);
         }
     }
-    return static_cast<int>(inside.size());
+    return moved;
 }

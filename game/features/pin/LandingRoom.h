@@ -20,6 +20,14 @@ struct PinBody {
     float height = 0.35f;
 };
 
+// What MakeRoomToLand moved.
+struct MovedAside {
+    int particles = 0;
+    // How high over the body's base the highest of them reached, its radius included.
+    float top = 0.0f;
+};
+
 // Moves the particles of every rope but `own` that lie inside `body` (grown by their radius) out
-// of it, to one side. Returns how many it moved.
-int MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body, engine::rope::RopeId own);
+// of it, to one side.
+MovedAside MakeRoomToLand(engine::rope::Solver& solver, const PinBody& body,
+                          engine::rope::RopeId own);

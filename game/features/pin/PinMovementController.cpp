@@ -1,5 +1,6 @@
 #include "game/features/pin/PinMovementController.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <random>
 #include <string>
@@ -130,6 +131,8 @@ void PinMovementController::FixedUpdate() {
         Land();
     if (carried_)
         FitBodyToModel();
+    else if (step.lifted && motion_.way == PinMotion::Way::Down && bodyRaise_ > 0.0f)
+        StandBodyInSlot(0.0f);
     steppedPosition_ = transform().Position();
 }
 
@@ -163,6 +166,25 @@ void PinMovementController::FitBodyToModel() {
     body->height = kBodyHeight;
     body->center =
         transform().InverseTransformPoint(next) + glm::vec3(0.0f, kBodyHeight * 0.5f, 0.0f);
+}
+
+// The body in the slot, reaching `raise` above the standing body's top. While the model comes
+// down into its slot past ropes moved aside from under it as it landed, the body reaches up to the
+// model's top as it landed, so that they stay beside it until the model is down (a rope held taut
+// over the slot swings back over it, and the model would come down through the rope). It is put
+// there at once, not swept (a sweep would push the ropes it meets along, or drag them down by
+// friction).
+void PinMovementController::StandBodyInSlot(float raise) {
+    bodyRaise_ = raise;
+    auto* body = GetComponent<engine::RopeObstacle>();
+    if (!body)
+        return;
+    body->SetEnabled(false);
+    body->shape = static_cast<engine::RopeObstacle::Kind>(standingBody_.shape);
+    body->radius = standingBody_.radius;
+    body->center = standingBody_.center + glm::vec3(0.0f, raise * 0.5f, 0.0f);
+    body->height = standingBody_.height + raise;
+    body->SetEnabled(true);
 }
 
 void PinMovementController::OnTriggerEnter(engine::Collider& other) {
@@ -200,20 +222,8 @@ void PinMovementController::SetCarried(bool carried) {
     carried_ = carried;
     frameMotion_ = glm::vec3(0.0f);
     steppedPosition_ = transform().Position();
-    if (auto* body = GetComponent<engine::RopeObstacle>()) {
-        if (carried) {
-            FitBodyToModel();
-        } else {
-            // Back in the slot at once, not swept down through the ropes below the lifted model
-            // (MakeRoomToLand has moved the ones where it stands).
-            body->SetEnabled(false);
-            body->shape = static_cast<engine::RopeObstacle::Kind>(standingBody_.shape);
-            body->center = standingBody_.center;
-            body->radius = standingBody_.radius;
-            body->height = standingBody_.height;
-            body->SetEnabled(true);
-        }
-    }
+    if (carried)
+        FitBodyToModel();
     engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
     engine::RopeSolver* solver = rope ? rope->solver() : nullptr;
     if (!solver || !ropePoint)
@@ -225,18 +235,25 @@ void PinMovementController::SetCarried(bool carried) {
         solver->solver().SetEndSlip(rope->id(), engine::rope::RopeEnd::End, slip);
 }
 
-// Over its slot, coming down: the body stands on the board again, and the ropes lying where it
-// stands are moved aside first.
+// Over its slot, coming down: the ropes lying where it stands or under the lifted model, which
+// it passes on its way down, are moved aside, and the body is back in the slot at once, not swept
+// down through the ropes below the model.
 void PinMovementController::Land() {
+    float raise = 0.0f;
     engine::RopeActor* rope = gameObject().GetComponentInParent<engine::RopeActor>();
     if (rope && rope->solver()) {
         const float scale = transform().LocalScale().x;
-        MakeRoomToLand(
+        const float standing = kBodyHeight * scale;
+        const float lift = std::max(motion_.height, 0.0f);
+        const MovedAside moved = MakeRoomToLand(
             rope->solver()->solver(),
-            PinBody{transform().Position(), standingBody_.radius * scale, kBodyHeight * scale},
+            PinBody{transform().Position(), standingBody_.radius * scale, standing + lift * scale},
             rope->id());
+        if (moved.top > standing)
+            raise = lift;
     }
     SetCarried(false);
+    StandBodyInSlot(raise);
 }
 
 void PinMovementController::Selected(const engine::Finger&) {

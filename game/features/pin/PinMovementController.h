@@ -93,6 +93,8 @@ private:
 
     // Puts the body where the model will be drawn in the coming frame.
     void FitBodyToModel();
+    // Puts the body in the slot, reaching `raise` above where it stands (the model coming down).
+    void StandBodyInSlot(float raise);
 
     float ropePointRestHeight_ = 0.0f;
     float holderRestHeight_ = 0.0f;
@@ -109,6 +111,7 @@ private:
         float height = 0.7f;
     };
     StandingBody standingBody_;
+    float bodyRaise_ = 0.0f;  // how far the body in the slot reaches above the standing one
     int selectedToken_ = 0;
     int deselectedToken_ = 0;
 };

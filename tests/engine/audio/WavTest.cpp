@@ -4,11 +4,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
+#include "engine/core/Preparation.h"
 #include "engine/core/Resources.h"
 
 namespace {
@@ -103,6 +107,55 @@ TEST(WavTest, ReadsEverySupportedSampleFormat) {
     }
 }
 
+// The samples of a decoding sliced anywhere, mid-frame included, bit for bit those of one decode.
+std::vector<float> DecodedInSlices(std::optional<engine::WavDecoding> decoding, size_t slice,
+                                   size_t& slices) {
+    slices = 1;
+    while (decoding->DecodeSlice(slice)) ++slices;
+    return *decoding->Finish().samples;
+}
+
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// The loading screens decode the music a slice a frame: every format, cut in slices of any size,
+// gives exactly the samples of decoding it whole, and so does the shipped music.
+TEST(WavTest, SlicedDecodingGivesTheSamplesOfTheWholeDecode) {
+    std::string noise;
+    for (uint32_t i = 0, h = 1; i < 6 * 1001; ++i) {
+        h = h * 1664525u + 1013904223u;
+        noise.push_back(static_cast<char>(h >> 24));
+    }
+    for (const auto& [format, bits] : {std::pair<uint16_t, uint16_t>{1, 8}, {1, 16}, {1, 24},
+                                       {1, 32}, {3, 32}}) {
+        WavBytes wav;
+        wav.format = format;
+        wav.bits = bits;
+        wav.channels = 2;
+        wav.data = noise;
+        std::string error;
+        const auto whole = engine::ParseWav(wav.Build(), "noise.wav", error);
+        ASSERT_TRUE(whole) << bits << "-bit: " << error;
+        for (const size_t slice : {size_t{1}, size_t{7}, size_t{1000}, whole->samples->size()}) {
+            size_t slices = 0;
+            const auto sliced = DecodedInSlices(
+                engine::WavDecoding::Start(wav.Build(), "noise.wav", error), slice, slices);
+            EXPECT_TRUE(SameBits(sliced, *whole->samples)) << bits << "-bit in slices of " << slice;
+            EXPECT_EQ(slices, (whole->samples->size() + slice - 1) / slice);
+        }
+    }
+    const auto music = std::filesystem::path(KNOTFALL_ASSETS_DIR) / "Sounds" / "BackgroundMusic.wav";
+    std::string error;
+    const auto whole = engine::ReadWav(music, error);
+    ASSERT_TRUE(whole) << error;
+    size_t slices = 0;
+    const auto sliced = DecodedInSlices(engine::WavDecoding::Open(music, error),
+                                        engine::AudioClip::kSamplesPerSlice, slices);
+    EXPECT_TRUE(SameBits(sliced, *whole->samples));
+    EXPECT_GE(slices, 8u) << "the music is decoded over several loading frames";
+}
+
 TEST(WavTest, MalformedFilesAreRefusedWithTheReason) {
     struct Case {
         const char* what;
@@ -172,6 +225,60 @@ TEST(WavTest, WrittenClipsReadBackAndLoadByResourceName) {
     EXPECT_EQ(engine::AudioClip::Load("Sounds/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("Broken.wav: no format chunk"));
     EXPECT_TRUE(log.Contains("Missing.wav: missing or unreadable"));
+    engine::Resources::SetRoot("assets");
+}
+
+// Queued on the preparation queue, a long clip is read on one job and decoded a slice a job, then
+// kept as Load keeps it; a clip asked for before its jobs are done is decoded there, once, and
+// the jobs left stop. A malformed file gives one error and null, as Load does.
+TEST(WavTest, QueuedClipsAreDecodedASliceAJobAndKeptAsLoadKeepsThem) {
+    const auto root = std::filesystem::path(testing::TempDir()) / "wav-queued";
+    std::filesystem::create_directories(root / "Sounds");
+    auto samples = std::make_shared<std::vector<float>>(3 * engine::AudioClip::kSamplesPerSlice + 5);
+    for (size_t i = 0; i < samples->size(); ++i)
+        (*samples)[i] = static_cast<float>(i % 200) / 100.0f - 1.0f;
+    engine::AudioClip clip;
+    clip.samples = samples;
+    std::string error;
+    ASSERT_TRUE(engine::WriteWav(root / "Sounds" / "Long.wav", clip, error)) << error;
+    ASSERT_TRUE(engine::WriteWav(root / "Sounds" / "Early.wav", clip, error)) << error;
+    {
+        std::ofstream broken(root / "Sounds" / "Broken.wav", std::ios::binary);
+        broken << "RIFF....WAVEjunk";
+    }
+    engine::Resources::SetRoot(root);
+    const auto expected = engine::ReadWav(root / "Sounds" / "Long.wav", error);
+    ASSERT_TRUE(expected) << error;
+
+    engine::Preparation queue;
+    engine::AudioClip::QueueLoad("Sounds/Long", queue);
+    size_t jobs = 0;
+    while (queue.RunNext()) {
+        ++jobs;
+        EXPECT_EQ(engine::Resources::Cached<engine::AudioClip>("Sounds/Long"), queue.pending() == 0);
+    }
+    EXPECT_EQ(jobs, 1u + 4u) << "read, then four slices";
+    const engine::AudioClip* loaded = engine::AudioClip::Load("Sounds/Long");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->name, "Sounds/Long");
+    EXPECT_TRUE(SameBits(*loaded->samples, *expected->samples));
+
+    engine::AudioClip::QueueLoad("Sounds/Early", queue);
+    queue.RunNext();
+    queue.RunNext();
+    const engine::AudioClip* early = engine::AudioClip::Load("Sounds/Early");
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(SameBits(*early->samples, *expected->samples));
+    EXPECT_TRUE(queue.RunNext());
+    EXPECT_EQ(queue.pending(), 0u) << "the slices left stop";
+    EXPECT_EQ(engine::AudioClip::Load("Sounds/Early"), early);
+
+    engine::LogCapture log;
+    engine::AudioClip::QueueLoad("Sounds/Broken", queue);
+    while (queue.RunNext()) {
+    }
+    EXPECT_TRUE(log.Contains("Broken.wav: no format chunk"));
+    EXPECT_EQ(engine::AudioClip::Load("Sounds/Broken"), nullptr);
     engine::Resources::SetRoot("assets");
 }
 

@@ -33,6 +33,8 @@ TEST_F(PreparationTest, ALoadingScreenRunsTheQueueInOrderASliceOfEachFrame) {
     preparation.Add([this] {
         ran.push_back("level");
         Queue("late");
+        // Its rest, continued ahead of everything queued.
+        preparation.Continue([this] { ran.push_back("level rest"); });
     });
     // Longer than a frame's slice: what follows waits for the next frame.
     preparation.Add([this] {
@@ -51,9 +53,10 @@ TEST_F(PreparationTest, ALoadingScreenRunsTheQueueInOrderASliceOfEachFrame) {
     EXPECT_EQ(std::find(ran.begin(), ran.end(), "glyphs"), ran.end())
         << "the slow job ends its frame's slice";
     RunFrames(3);
-    EXPECT_EQ(ran, (std::vector<std::string>{"menu", "level", "sounds", "glyphs", "late"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"menu", "level", "level rest", "sounds", "glyphs",
+                                             "late"}));
     EXPECT_EQ(preparation.pending(), 0u);
-    EXPECT_EQ(preparation.done(), 5u);
+    EXPECT_EQ(preparation.done(), 6u);
 
     // Once the loading screen has gone, what is queued waits.
     engine::Destroy(&loading);

@@ -193,6 +193,19 @@ TEST_F(TriggerTest, CallsInCreationOrderAndSwitchingOffDuringThePassIsRespected)
                            "box enter third", "third enter box"}));
 }
 
+TEST_F(TriggerTest, WithNothingMovingAChangedTriggerFlagIsStillSeen) {
+    BoxCollider& box = TriggerBox("box", {0, 0, 0});
+    Ball("ball", {0.5f, 0, 0});
+    Step(2);
+    Take();
+    box.isTrigger = false;  // two solid colliders: no trigger pair
+    Step();
+    EXPECT_EQ(Take(), (Log{"box exit ball", "ball exit box"}));
+    box.isTrigger = true;
+    Step();
+    EXPECT_EQ(Take(), (Log{"box enter ball", "ball enter box"}));
+}
+
 TEST_F(TriggerTest, ConvexVolumeOfPointsMeetsACylinder) {
     GameObject& bolt = Make("bolt", {0, 0, 0});
     auto& cylinder = bolt.AddComponent<engine::CylinderCollider>();

@@ -261,4 +261,33 @@ TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
     EXPECT_EQ(plans.size(), 3u) << "once";
 }
 
+// Preparations given together are drawn one a frame, oldest first, each before that frame's own
+// plan: a loading screen that queues the level art a material at a time has the driver build one
+// material's shaders a frame.
+TEST_F(RenderPlanTest, PreparationsAreDrawnOneAFrameInTheirOrder) {
+    struct Recording final : engine::RenderBackend {
+        std::vector<engine::FramePlan>* plans;
+        void Draw(const engine::FramePlan& plan) override { plans->push_back(plan); }
+        bool ReadScreen(engine::Image&, std::string&) override { return false; }
+    };
+    std::vector<engine::FramePlan> plans;
+    auto backend = std::make_unique<Recording>();
+    backend->plans = &plans;
+    renderer().SetBackend(std::move(backend));
+    const auto wood = std::make_shared<engine::Material>("Wood");
+    const auto metal = std::make_shared<engine::Material>("Metal");
+    renderer().Prepare({{wood}, {}});
+    renderer().Prepare({{metal}, {}});
+    RunFrames(1);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[0].passes.at(0).opaque.at(0).material, wood);
+    EXPECT_TRUE(plans[1].passes.empty() || plans[1].passes[0].cameraName != "Preparation")
+        << "then the frame itself";
+    RunFrames(1);
+    ASSERT_EQ(plans.size(), 4u);
+    EXPECT_EQ(plans[2].passes.at(0).opaque.at(0).material, metal);
+    RunFrames(1);
+    EXPECT_EQ(plans.size(), 5u) << "nothing left to prepare";
+}
+
 }  // namespace

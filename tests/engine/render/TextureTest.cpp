@@ -42,6 +42,12 @@ TEST(TextureTest, PaintedImagesArePaintedOnceWhenFirstRead) {
     EXPECT_EQ(paints, 1);
     EXPECT_TRUE(painted->painted());
 
+    // Painted ahead: one painted in one go is painted whole by the first step.
+    auto ahead = Texture::Painted("Metal/Base", 2, 2, [] { return std::vector<uint8_t>(16, 9); });
+    EXPECT_FALSE(ahead->PaintAhead()) << "nothing left";
+    EXPECT_TRUE(ahead->painted());
+    EXPECT_EQ(ahead->pixels(), std::vector<uint8_t>(16, 9));
+
     auto wrong = Texture::Painted("Wrong", 2, 2, [] { return std::vector<uint8_t>(3); });
     try {
         (void)wrong->pixels();

@@ -107,6 +107,31 @@ TEST(GameArtTest, LevelArtIsPaintedOnlyWhenItsPixelsAreRead) {
     EXPECT_EQ(background->pixels().size(), size_t(background->width()) * background->height() * 4);
 }
 
+// A loading screen paints the board and the backgrounds ahead a band of rows a frame: however
+// many bands it takes, the maps come out exactly as painted in one go, and no band is most of one.
+TEST(GameArtTest, LevelArtPaintedAheadInBandsIsTheSameAsPaintedWhole) {
+    const auto bandsToPaint = [](const engine::Texture& texture) {
+        int bands = 1;
+        while (texture.PaintAhead()) ++bands;
+        EXPECT_TRUE(texture.painted()) << texture.name();
+        return bands;
+    };
+    const art::SurfaceMaps whole = art::MakeBoardMaps();
+    const art::SurfaceMaps banded = art::MakeBoardMaps();
+    // Both maps come from one picture: its colours and heights, then the normals.
+    EXPECT_GE(bandsToPaint(*banded.base), 16);
+    EXPECT_EQ(bandsToPaint(*banded.normal), 1) << "painted with the colours";
+    EXPECT_TRUE(whole.base->pixels() == banded.base->pixels());
+    EXPECT_TRUE(whole.normal->pixels() == banded.normal->pixels());
+    for (int style = 0; style < art::kBackgroundCount; ++style) {
+        const auto wholeBackground = art::MakeBackground(static_cast<art::BackgroundStyle>(style));
+        const auto bandedBackground = art::MakeBackground(static_cast<art::BackgroundStyle>(style));
+        EXPECT_GE(bandsToPaint(*bandedBackground), 16) << bandedBackground->name();
+        EXPECT_TRUE(wholeBackground->pixels() == bandedBackground->pixels())
+            << bandedBackground->name();
+    }
+}
+
 // Everything the window prepares before the first level exists under the name it is asked for,
 // so a renamed piece of art cannot quietly drop out of the preparation.
 TEST(GameArtTest, TheLevelArtPreparationNamesArtThatExists) {
