@@ -72,6 +72,17 @@ template <class Mask>
     return any != 0;
 }
 
+// The lanes of a four-float comparison's result that are set, as bits (lane k is bit k).
+[[gnu::always_inline]] inline int Bits(decltype(Float4{} < Float4{}) m) {
+#if defined(__SSE__)
+    return __builtin_ia32_movmskps(Float4(m));
+#else
+    int bits = 0;
+    for (int k = 0; k < 4; ++k) bits |= (m[k] != 0 ? 1 : 0) << k;
+    return bits;
+#endif
+}
+
 #pragma GCC diagnostic pop
 
 // Whether passes may run eight lanes at a time: on by default where the processor has AVX2.

@@ -6,7 +6,7 @@
 // A step of dt runs these stages, in this order:
 //   1. topology:   ropes created, destroyed or resized since the last step take effect (their
 //                  constraints, the simplex table and the particle-to-rope table are rebuilt);
-//   2. candidates: a spatial hash of all particles finds every particle pair and every
+//   2. candidates: a grid of all particles (CandidateGrid.h) finds every particle pair and every
 //                  particle–obstacle pair that could touch during the step, from each particle's
 //                  speed (so a pin dragged at 12 units a second is not missed); a particle that
 //                  travels farther than its speed foretold (a rope struck by a dragged one)
@@ -57,13 +57,13 @@
 #include <vector>
 
 #include "engine/physics/Aabb.h"
+#include "engine/rope/CandidateGrid.h"
 #include "engine/rope/Ids.h"
 #include "engine/rope/Obstacle.h"
 #include "engine/rope/Particle.h"
 #include "engine/rope/RopeDef.h"
 #include "engine/rope/SolverChains.h"
 #include "engine/rope/SolverSettings.h"
-#include "engine/rope/SpatialHash.h"
 
 namespace engine::rope {
 
@@ -216,9 +216,14 @@ private:
         int obstacle;
         friend auto operator<=>(const ObstaclePair&, const ObstaclePair&) = default;
     };
-    // The same pairs between awake particles, by lane.
+    // The same pairs between awake particles, by lane, with what their projection reads that
+    // stays the same through the substeps (PrepareLanePairs).
     struct LanePair {
         int a, b;
+        glm::vec3 baseDifference{0.0f};  // a's base less b's (SolverChains.h)
+        float reach = 0.0f;              // their radii summed
+        float shareA = 0.0f;             // each one's share of a correction, by inverse mass
+        float shareB = 0.0f;
     };
     struct LaneObstaclePair {
         int lane;
@@ -264,6 +269,8 @@ private:
     enum class LaneCopy { StepEnds, MidStep };
     void LoadLanes(LaneCopy copy);
     void StoreLanes(LaneCopy copy);
+    // The awake pairs' base differences, reaches and shares, from the lanes.
+    void PrepareLanePairs();
     void FindCandidates(float horizon);
     void RefreshStrayCandidates(float horizon);
     // New candidates for the particles listed in strays_ (all of them found again when there
@@ -332,7 +339,7 @@ private:
     std::vector<ParticleInfo> info_;
     std::vector<float> margin_;  // how far the particle may travel before candidates go stale
     std::vector<glm::vec3> candidateOrigin_;  // where it was when candidates were found
-    std::vector<uint8_t> isFast_;             // margin too large for the hash's cells
+    std::vector<uint8_t> isFast_;             // margin too large for the grid's columns
     std::vector<uint8_t> isStray_;  // travelled beyond its margin; being given new candidates
     std::vector<int> freeParticles_;
     std::vector<int> retiredParticles_;  // freed during this step's interval; reusable next step
@@ -350,8 +357,8 @@ private:
     // Built each step.
     float substep_ = 0.0f;  // the length of this step's substeps
     std::vector<Pin> pins_;
-    SpatialHash hash_;      // every particle, in cells sized for slow ones
-    SpatialHash fastHash_;  // the fast particles, in cells sized for the fastest
+    CandidateGrid grid_;      // every particle, in columns sized for slow ones
+    CandidateGrid fastGrid_;  // the fast particles, in columns sized for the fastest
     std::vector<int> fast_;
     std::vector<int> strays_;
     float maxRadius_ = 0.0f;

@@ -234,7 +234,23 @@ void Solver::LoadLanes(LaneCopy copy) {
         SetLaneMasses();
     SetBendBases(l);
     SetStretchBases(l, bundles_);
+    PrepareLanePairs();
     for (Pin& pin : pins_) pin.lane = laneOf_[size_t(pin.particle)];
+}
+
+void Solver::PrepareLanePairs() {
+    // None of this changes during the substeps: masses change between steps, bases only where
+    // the lanes are loaded.
+    const ChainLanes& l = lanes_;
+    for (LanePair& pair : activePairs_) {
+        const float wa = l.invMass[size_t(pair.a)];
+        const float wb = l.invMass[size_t(pair.b)];
+        const float w = wa + wb;
+        pair.baseDifference = l.Base(pair.a) - l.Base(pair.b);
+        pair.reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
+        pair.shareA = wa / w;
+        pair.shareB = wb / w;
+    }
 }
 
 void Solver::StoreLanes(LaneCopy copy) {

@@ -247,14 +247,22 @@ void SolveStretch(ChainLanes& lanes, StretchBundles& s, float h) {
     const float inverseHSq = 1.0f / (h * h);
     const size_t size = s.lane.size();
     // The ropes' positions into the bundles' rows, and back after the solve: a gather, since a
-    // rope's particles lie six groups apart in the lanes (ChainLanes).
+    // rope's particles lie six groups apart in the lanes (ChainLanes). Through raw pointers, so
+    // that each store need not make the compiler read the arrays' addresses again.
+    const int* const laneOf = s.lane.data();
+    float* const rowX = s.x.data();
+    float* const rowY = s.y.data();
+    float* const rowZ = s.z.data();
+    float* const x = lanes.x.data();
+    float* const y = lanes.y.data();
+    float* const z = lanes.z.data();
     for (size_t e = 0; e < size; ++e) {
-        const int lane = s.lane[e];
+        const int lane = laneOf[e];
         if (lane < 0)
             continue;
-        s.x[e] = lanes.x[size_t(lane)];
-        s.y[e] = lanes.y[size_t(lane)];
-        s.z[e] = lanes.z[size_t(lane)];
+        rowX[e] = x[lane];
+        rowY[e] = y[lane];
+        rowZ[e] = z[lane];
     }
     simd::RunLanes([&]<class F>() {
         for (int b = 0; b < s.Bundles(); ++b) {
@@ -263,12 +271,12 @@ void SolveStretch(ChainLanes& lanes, StretchBundles& s, float h) {
         }
     });
     for (size_t e = 0; e < size; ++e) {
-        const int lane = s.lane[e];
+        const int lane = laneOf[e];
         if (lane < 0)
             continue;
-        lanes.x[size_t(lane)] = s.x[e];
-        lanes.y[size_t(lane)] = s.y[e];
-        lanes.z[size_t(lane)] = s.z[e];
+        x[lane] = rowX[e];
+        y[lane] = rowY[e];
+        z[lane] = rowZ[e];
     }
 }
 

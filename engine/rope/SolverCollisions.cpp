@@ -16,12 +16,9 @@ namespace {
 // three spacings (4.5 radii) apart, and a rope bent around a bolt brings particles two apart
 // close enough to touch, which would stiffen it exactly where it should wrap.
 constexpr int kSelfContactSkip = 2;
-// The column itself and half of its 8 neighbours: each pair of columns is visited from one side
-// only, so each particle pair is found once.
-constexpr glm::ivec2 kForwardCells[] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-// An obstacle whose bounds cover more cells than there are particles is tested against every
-// particle instead of cell by cell.
-constexpr float kCellsPerParticleLimit = 1.0f;
+// A search box is this much wider than the farthest partner it must find, so that the rounding of
+// its edges never leaves one out.
+constexpr float kSearchBoxRounding = 1.0001f;
 // A particle is "slow" while it can travel at most this many radii in a step; cells are sized for
 // slow particles.
 constexpr float kSlowMarginInRadii = 0.5f;
@@ -81,7 +78,8 @@ void Solver::SetMargin(int p, float horizon, float fall) {
 
 [[gnu::always_inline]] inline void Solver::AddPairIfNear(int a, int b) {
     // Two particles that are not candidates started farther apart than their radii plus both
-    // margins, so they cannot touch while each stays within its margin.
+    // margins, so they cannot touch while each stays within its margin (summed as
+    // CandidateGrid's searches sum them, with a the particle searching).
     const float limit = particles_[size_t(a)].radius + particles_[size_t(b)].radius +
                         margin_[size_t(a)] + margin_[size_t(b)];
     const glm::vec3 d = candidateOrigin_[size_t(a)] - candidateOrigin_[size_t(b)];
@@ -118,7 +116,6 @@ void Solver::AddObstaclePairsFor(int p) {
 void Solver::FindCandidates(float horizon) {
     pairs_.clear();
     obstaclePairs_.clear();
-    fast_.clear();
     if (simplices_.empty())
         return;
 
@@ -141,13 +138,13 @@ void Solver::FindCandidates(float horizon) {
         margin_[size_t(pin.particle)] = glm::distance(now, pin.to) + settings_.collisionMargin;
     }
 
-    // Cells are sized for particles at rest or moving slowly. The ones that move fast (a dragged
-    // rope, ropes pushed by it or falling) search a wider box of cells for slow partners, and
-    // meet each other in a second hash with cells sized for them. Sizing every cell for the
-    // fastest particle would put dozens of particles in each cell and multiply everyone's work.
+    // Columns are sized for particles at rest or moving slowly. The ones that move fast (a
+    // dragged rope, ropes pushed by it or falling) search a wider box. Sizing every column for
+    // the fastest particle would put dozens of particles in each and multiply everyone's work.
     const float slowReach =
         maxRadius_ + std::max(fall + settings_.collisionMargin, kSlowMarginInRadii * maxRadius_);
     maxReach_ = slowReach;
+    fast_.clear();
     for (int p : simplices_) {
         const float reach = particles_[size_t(p)].radius + margin_[size_t(p)];
         const bool fast = reach > slowReach;
@@ -157,44 +154,50 @@ void Solver::FindCandidates(float horizon) {
             maxReach_ = std::max(maxReach_, reach);
         }
     }
-    hash_.Build(simplices_, particles_, 2.0f * slowReach);
+    grid_.Build(simplices_, particles_, margin_, 2.0f * slowReach);
 
     if (settings_.particleCollisions) {
-        // Slow pairs lie in neighbouring cells.
+        // Each pair is found once, slow pairs first, then those with a fast particle, so that
+        // at the end of every substep the contacts of what moves fast (a dragged rope and what
+        // it strikes, where a rope could be pushed through another) hold best. A slow particle
+        // finds the slow ones after it in the grid's order (they reach at most slowReach), a
+        // fast one every slow one in reach, and the fast ones after it in a grid of their own,
+        // with columns sized for the fastest. The order follows the grids' columns, as the
+        // particles lie, and is the same for the same state.
         for (int a : simplices_) {
             if (isFast_[size_t(a)])
                 continue;
-            const glm::ivec2& cell = hash_.CellOfItem(a);
-            for (const glm::ivec2& offset : kForwardCells) {
-                const bool sameCell = offset == glm::ivec2(0);
-                hash_.ForEachIn(cell + offset, [&](int b) {
-                    if ((sameCell && b <= a) || isFast_[size_t(b)])
-                        return;
-                    AddPairIfNear(a, b);
-                });
-            }
+            const float radius = particles_[size_t(a)].radius;
+            const float margin = margin_[size_t(a)];
+            grid_.ForEachOverlapping(candidateOrigin_[size_t(a)], radius, margin,
+                                     (radius + margin + slowReach) * kSearchBoxRounding,
+                                     grid_.EntryOf(a) + 1, [&](int b) {
+                                         if (!isFast_[size_t(b)] && CanCollide(a, b))
+                                             pairs_.push_back({std::min(a, b), std::max(a, b)});
+                                     });
         }
-        // A fast particle meets slow ones within its reach plus theirs.
         for (int a : fast_) {
-            const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + slowReach;
-            const glm::vec3& p = particles_[size_t(a)].position;
-            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
-                if (!isFast_[size_t(b)])
-                    AddPairIfNear(a, b);
-            });
+            const float radius = particles_[size_t(a)].radius;
+            const float margin = margin_[size_t(a)];
+            grid_.ForEachOverlapping(candidateOrigin_[size_t(a)], radius, margin,
+                                     (radius + margin + slowReach) * kSearchBoxRounding, 0,
+                                     [&](int b) {
+                                         if (!isFast_[size_t(b)] && CanCollide(a, b))
+                                             pairs_.push_back({std::min(a, b), std::max(a, b)});
+                                     });
         }
-        // Fast pairs lie in neighbouring cells of the fast particles' own hash.
         if (!fast_.empty()) {
-            fastHash_.Build(fast_, particles_, 2.0f * maxReach_);
+            fastGrid_.Build(fast_, particles_, margin_, 2.0f * maxReach_);
             for (int a : fast_) {
-                const glm::ivec2& cell = fastHash_.CellOfItem(a);
-                for (const glm::ivec2& offset : kForwardCells) {
-                    const bool sameCell = offset == glm::ivec2(0);
-                    fastHash_.ForEachIn(cell + offset, [&](int b) {
-                        if (!(sameCell && b <= a))
-                            AddPairIfNear(a, b);
+                const float radius = particles_[size_t(a)].radius;
+                const float margin = margin_[size_t(a)];
+                fastGrid_.ForEachOverlapping(
+                    candidateOrigin_[size_t(a)], radius, margin,
+                    (radius + margin + maxReach_) * kSearchBoxRounding, fastGrid_.EntryOf(a) + 1,
+                    [&](int b) {
+                        if (CanCollide(a, b))
+                            pairs_.push_back({std::min(a, b), std::max(a, b)});
                     });
-                }
             }
         }
     }
@@ -219,16 +222,9 @@ void Solver::FindCandidates(float horizon) {
             }
         };
         const physics::Aabb search = obstacleBounds_[o].Grown(maxReach_ + maxSegmentMiddle_);
-        const glm::ivec2 lo = glm::max(hash_.CellOf(search.min), hash_.LowestCell());
-        const glm::ivec2 hi = glm::min(hash_.CellOf(search.max), hash_.HighestCell());
-        const glm::vec2 cells = glm::vec2(glm::max(hi - lo + glm::ivec2(1), glm::ivec2(0)));
-        if (cells.x * cells.y > kCellsPerParticleLimit * float(simplices_.size())) {
-            for (int p : simplices_) consider(p);
-        } else {
-            hash_.ForEachNear(search.min, search.max, consider);
-        }
+        grid_.ForEachNear(search.min, search.max, consider);
     }
-    // Cell order is not index order; sorting keeps the projection order independent of where
+    // Column order is not index order; sorting keeps the projection order independent of where
     // the cells happen to fall.
     std::sort(obstaclePairs_.begin(), obstaclePairs_.end());
 }
@@ -276,13 +272,13 @@ void Solver::FindStrayCandidates(float horizon) {
     });
     std::erase_if(obstaclePairs_,
                   [&](const ObstaclePair& pair) { return isStray_[size_t(pair.particle)]; });
-    // The hash still holds everyone where candidates were last found, and no other particle has
+    // The grid still holds everyone where candidates were last found, and no other particle has
     // a larger reach than the largest seen since.
     if (settings_.particleCollisions) {
         for (int a : strays_) {
             const float reach = particles_[size_t(a)].radius + margin_[size_t(a)] + maxReach_;
             const glm::vec3& p = particles_[size_t(a)].position;
-            hash_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
+            grid_.ForEachNear(p - glm::vec3(reach), p + glm::vec3(reach), [&](int b) {
                 if (!isStray_[size_t(b)])
                     AddPairIfNear(a, b);
             });
@@ -392,11 +388,8 @@ void Solver::SolveParticleContacts() {
         // difference of the bases, exact for particles this close.
         glm::vec3 a = l.Offset(pair.a);
         glm::vec3 b = l.Offset(pair.b);
-        const float wa = l.invMass[size_t(pair.a)];
-        const float wb = l.invMass[size_t(pair.b)];
-        const float w = wa + wb;
-        const glm::vec3 d = (l.Base(pair.a) - l.Base(pair.b)) + (a - b);
-        const float reach = l.radius[size_t(pair.a)] + l.radius[size_t(pair.b)];
+        const glm::vec3 d = pair.baseDifference + (a - b);
+        const float reach = pair.reach;
         const float distanceSq = glm::dot(d, d);
         if (distanceSq >= reach * reach)
             continue;
@@ -405,8 +398,8 @@ void Solver::SolveParticleContacts() {
         // the lower index upwards, which is arbitrary but always the same.
         const glm::vec3 n = distance > 0.0f ? d / distance : glm::vec3(0.0f, 1.0f, 0.0f);
         const float penetration = reach - distance;
-        const float shareA = wa / w;
-        const float shareB = wb / w;
+        const float shareA = pair.shareA;
+        const float shareB = pair.shareB;
         a += n * (penetration * shareA);
         b -= n * (penetration * shareB);
         const glm::vec3 slip =
