@@ -34,6 +34,17 @@ std::shared_ptr<engine::MeshData> Cube() {
 class RenderPlanTest : public testing_support::EngineFixture {
 protected:
     engine::RenderSystem& renderer() { return engine.System<engine::RenderSystem>(); }
+    // Every plan the renderer hands its backend from now on is appended to `plans`.
+    void RecordPlans(std::vector<engine::FramePlan>& plans) {
+        struct Recording final : engine::RenderBackend {
+            std::vector<engine::FramePlan>* plans;
+            void Draw(const engine::FramePlan& plan) override { plans->push_back(plan); }
+            bool ReadScreen(engine::Image&, std::string&) override { return false; }
+        };
+        auto backend = std::make_unique<Recording>();
+        backend->plans = &plans;
+        renderer().SetBackend(std::move(backend));
+    }
 
     Camera& MakeCamera(const std::string& name, glm::vec3 position, glm::vec3 lookAt) {
         GameObject& object = GameObject::Create(name);
@@ -228,15 +239,8 @@ TEST_F(RenderPlanTest, OverlayQuadsAreDrawnOnceAndScreenshotsFailClearlyHeadless
 // material on its own quad (opaque ones with the opaque draws, blended ones with the blended),
 // every picture as a screen quad; the real frame follows it in the same render.
 TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
-    struct Recording final : engine::RenderBackend {
-        std::vector<engine::FramePlan>* plans;
-        void Draw(const engine::FramePlan& plan) override { plans->push_back(plan); }
-        bool ReadScreen(engine::Image&, std::string&) override { return false; }
-    };
     std::vector<engine::FramePlan> plans;
-    auto backend = std::make_unique<Recording>();
-    backend->plans = &plans;
-    renderer().SetBackend(std::move(backend));
+    RecordPlans(plans);
     auto wood = std::make_shared<engine::Material>("Wood");
     auto glow = std::make_shared<engine::Material>("Glow");
     glow->blend = engine::BlendMode::Additive;
@@ -265,15 +269,8 @@ TEST_F(RenderPlanTest, APreparationIsDrawnOnceBeforeTheNextFrameLookedAt) {
 // plan: a loading screen that queues the level art a material at a time has the driver build one
 // material's shaders a frame.
 TEST_F(RenderPlanTest, PreparationsAreDrawnOneAFrameInTheirOrder) {
-    struct Recording final : engine::RenderBackend {
-        std::vector<engine::FramePlan>* plans;
-        void Draw(const engine::FramePlan& plan) override { plans->push_back(plan); }
-        bool ReadScreen(engine::Image&, std::string&) override { return false; }
-    };
     std::vector<engine::FramePlan> plans;
-    auto backend = std::make_unique<Recording>();
-    backend->plans = &plans;
-    renderer().SetBackend(std::move(backend));
+    RecordPlans(plans);
     const auto wood = std::make_shared<engine::Material>("Wood");
     const auto metal = std::make_shared<engine::Material>("Metal");
     renderer().Prepare({{wood}, {}});
