@@ -50,8 +50,9 @@ struct SolverSettings {
     // is at rest and in equilibrium, every particle that is not pinned
     //   - still: its motion over the step is below sleepSpeed x dt (units per second), and
     //   - balanced: its motion changed from the last step's by less than sleepAcceleration x dt^2
-    //     (units per second squared; the second difference of its positions), that is, gravity,
-    //     its constraints, contacts and friction leave no more net acceleration on it than that.
+    //     (units per second squared; the second difference of its positions, the last step's
+    //     motion taken as the settling above left it), that is, gravity, its constraints,
+    //     contacts and friction leave no more net acceleration on it than that.
     // Stillness alone held a rope wherever its motion happened to be small: at the turning point
     // of a swing, or displaced from hanging and released from rest, where a step moves a particle
     // only a dt^2 / 2 (any a up to 0.12 g was held, a rope 6 degrees off vertical stayed there).
