@@ -140,16 +140,20 @@ TEST_F(ViewStackTest, ARegistryDestroyedWithItsSceneStopsAnswering) {
 // takes its handlers off the event bus (left there, they would call into a destroyed view). A
 // view shown twice holds one set of handlers, so one unregistering takes them all off.
 TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
+    // The calls a view makes as its object is destroyed.
+    auto callsOnDestroy = [&](engine::GameObject& object) {
+        calls.clear();
+        engine::Destroy(&object);
+        engine.FlushDestroyed();
+        return calls;
+    };
     engine::GameObject& slot = engine::GameObject::Create("Slot");
     slot.SetActive(false);
     engine::GameObject& page = engine::GameObject::Create("Page", &slot.transform());
     TestView& view = page.AddComponent<TestView>();
     view.Show({});
     ASSERT_FALSE(page.activeInHierarchy());
-    calls.clear();
-    engine::Destroy(&slot);
-    engine.FlushDestroyed();
-    EXPECT_EQ(calls, std::vector<std::string>{"Page unregister"});
+    EXPECT_EQ(callsOnDestroy(slot), std::vector<std::string>{"Page unregister"});
 
     engine::GameObject& twice = engine::GameObject::Create("Twice");
     TestView& again = twice.AddComponent<TestView>();
@@ -159,18 +163,12 @@ TEST_F(ViewStackTest, AViewShownUnderAnInactiveParentUnregistersWhenDestroyed) {
     const auto held = std::count(calls.begin(), calls.end(), "Twice register") -
                       std::count(calls.begin(), calls.end(), "Twice unregister");
     EXPECT_EQ(held, 1) << "shown twice, registered once";
-    calls.clear();
-    engine::Destroy(&twice);
-    engine.FlushDestroyed();
-    EXPECT_EQ(calls, std::vector<std::string>{"Twice unregister"});
+    EXPECT_EQ(callsOnDestroy(twice), std::vector<std::string>{"Twice unregister"});
 
     engine::GameObject& hidden = engine::GameObject::Create("Hidden page");
     TestView& never = hidden.AddComponent<TestView>();
     never.Hide();
-    calls.clear();
-    engine::Destroy(&hidden);
-    engine.FlushDestroyed();
-    EXPECT_TRUE(calls.empty()) << "a hidden view has nothing to take off";
+    EXPECT_TRUE(callsOnDestroy(hidden).empty()) << "a hidden view has nothing to take off";
 }
 
 }  // namespace
